@@ -106,8 +106,8 @@ def zvh(start, solution, solved, look):
 
 
 def zvkak(start, solution, solved, look):
-    cross = text("X", look["digit"], 25)
-    cells = {".": (look["undecided"], ""), "#": (look["blue"], ""), "x": (look["cell"], cross)}
+    cross = text("X", look["digit"], look["size"] * 25 / 32)
+    cells = {".": (look["undecided"], ""), "#": (look["weighted"], ""), "x": (look["cell"], cross)}
     board = Board([[cells[code] for code in row] for row in (solution if solved else start)])
     n = len(start)
     for across, lines in ((True, solution), (False, columns(solution))):
@@ -116,7 +116,7 @@ def zvkak(start, solution, solved, look):
             labels = {n: text(clue, look["label"], look["size"])}
             if look["aids"]:
                 labels[-1] = text(i + 1, look["label"])
-                total, colour = (clue, look["met"]) if solved else (0, look["unmet"])
+                total, colour = (clue, look["met"]) if solved else (0, look["label"])
                 labels[n + 52 / PITCH] = text(total, colour, weight=500)
             board.labels += [(k, i, label) if across else (i, k, label) for k, label in labels.items()]
     return board
@@ -163,7 +163,7 @@ TYPES = {draw.__name__: draw for draw in (zvb, zvh, zvkak, zvnet, zv3ir, zvtat)}
 
 def help_board(code, example, solved):
     """An example exactly as the puzzle screen shows it."""
-    look = BOARD | {"label": BOARD["digit"], "size": 32, "aids": True}
+    look = BOARD | {"weighted": BOARD["blue"], "label": BOARD["digit"], "size": 32, "aids": True}
     board = TYPES[code](example["start"].split(), example["solution"].split(), solved, look)
     return board.draw(344, BOARD["frame"])
 
@@ -173,32 +173,12 @@ def tile_board(code, example):
     accent = COLOURS[code]
     look = BOARD | {
         "given": mix(accent, COLOURS["white"], 0.7),
-        "shaded": mix(accent, COLOURS["night"], 0.7),
+        "shaded": COLOURS["ink"],
+        "weighted": COLOURS["ink"],
         "digit": mix(accent, COLOURS["night"], 0.6),
         "label": COLOURS["white"],
         "size": 46,
         "aids": False,
     }
     board = TYPES[code](example["start"].split(), example["solution"].split(), True, look)
-    return board.draw(114, mix(accent, COLOURS["night"], 0.3), rounding=9)
-
-
-def mosaic(ground):
-    """The faint cells of a background. A digit is a cell's strength; letters carry a motif."""
-    rows = ["1.1......", "2o2.1....", "3c3x2.1..", "o49a3.21.", "44x4o3c2.", "444444432"]
-    line = f'fill="none" stroke="{ground}" stroke-width="7" stroke-linecap="round"'
-    motifs = {
-        "o": f'<circle r="14" {line}/>',
-        "x": f'<path d="M-11-11 11 11M11-11-11 11" {line}/>',
-        "c": f'<path d="M0-30V-14A14 14 0 0 0 14 0H30" {line}/>',
-        "9": f'<path d="M0-30V-14A14 14 0 0 1-14 0H-30" {line}/>',
-        "a": f'<path d="M0-30V0" {line}/><circle r="11" fill="{ground}"/>',
-    }
-    parts = []
-    for row, cells in enumerate(rows):
-        for column, cell in enumerate(cells):
-            if cell != ".":
-                strength = 0.85 if cell in motifs else int(cell) / 4
-                square = f'<rect x="-29" y="-29" width="58" height="58" rx="13" fill="currentColor" opacity="{strength}"/>'
-                parts.append(at(column + 1, row, square + motifs.get(cell, "")))
-    return "".join(parts)
+    return board.draw(114, mix(accent, COLOURS["night"], 0.3), rounding=7)

@@ -12,7 +12,7 @@ from pathlib import Path
 from string import Template
 
 import boards
-from palette import ACCENTS, COLOURS, raised
+from palette import ACCENTS, COLOURS, mix, raised
 
 ART = Path(__file__).resolve().parent
 RESOURCES = ART.parent / "resources"
@@ -63,7 +63,7 @@ def control_pictures():
         ("settings", "settings", "plate"),
         ("open", "open", "brand"),
         ("unmute", "unmute", "brand"),
-        ("mute", "mute", "off_glyph"),
+        ("mute", "mute", "dim"),
         ("social_rate", "star", "zvkak"),
         ("social_facebook", "people", "zv3ir"),
         ("social_instagram", "photo", "zvh"),
@@ -90,8 +90,8 @@ def screen_pictures():
     sky, ink = COLOURS["sky"], COLOURS["ink"]
     yield picture("background_green.jpg", "background", face=COLOURS["meadow"])
     yield picture("gdpr_bg.jpg", "background", face=sky)
-    yield picture("background_blue.jpg", "background_mosaic", face=sky, cells=COLOURS["haze"], mosaic=boards.mosaic(sky))
-    yield picture("launch_bg.jpg", "background_mosaic", face=ink, cells=COLOURS["band"], mosaic=boards.mosaic(ink))
+    yield picture("background_blue.jpg", "background_mosaic", face=sky, cells=COLOURS["haze"])
+    yield picture("launch_bg.jpg", "background_mosaic", face=ink, cells=mix(ink, COLOURS["plate"], 0.6))
     yield picture("logo.png", "logo")
     yield picture("launch_logo.png", "logo_wide", name_colour=COLOURS["white"], subtitle_colour=COLOURS["gold"])
     yield picture("gdpr_logo.png", "logo_wide", name_colour=ink, subtitle_colour=COLOURS["brand"])
@@ -116,7 +116,7 @@ def render_picture(name, svg):
     path.parent.mkdir(parents=True, exist_ok=True)
     png = run("rsvg-convert", "--zoom", PIXELS_PER_UNIT, feed=svg.encode())
     if path.suffix == ".jpg":
-        run("convert", "png:-", "-strip", "-type", "TrueColor", "-sampling-factor", "1x1", "-quality", 92, path, feed=png)
+        run("convert", "png:-", *"-strip -type TrueColor -sampling-factor 1x1 -quality 92".split(), path, feed=png)
     else:
         path.write_bytes(png)
         run("optipng", "-quiet", "-nx", "-strip", "all", path)
