@@ -1,0 +1,61 @@
+#include "mod/best_times.hpp"
+
+#include <cstdint>
+
+#include <fmt/core.h>
+
+#include "engine/strings.hpp"
+#include "mod/game_files.hpp"
+#include "mod/times_file.hpp"
+
+namespace zuvelo::mod {
+namespace {
+
+std::optional<std::int64_t> secondsOf(std::string_view playTime) {
+    const auto fields = engine::split(playTime, ':');
+    if (fields.size() != 3) return std::nullopt;
+    const auto hours = engine::parseDigits(fields[0]);
+    const auto minutes = engine::parseDigits(fields[1]);
+    const auto seconds = engine::parseDigits(fields[2]);
+    if (!hours || !minutes || !seconds || *minutes >= 60 || *seconds >= 60) return std::nullopt;
+    return (std::int64_t{*hours} * 60 + *minutes) * 60 + *seconds;
+}
+
+}  // namespace
+
+std::string playTimeText(int seconds) {
+    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
+BestTimes::BestTimes(engine::JsonStore& store, const PuzzleType& type)
+    : store_(store), fileName_(type.key("stats") + ".json"), file_(loadTimesFile(store, fileName_)) {}
+
+std::optional<std::string> BestTimes::timeOf(int puzzleId) const {
+    if (!file_) return std::nullopt;
+    const engine::Json& time = engine::fieldOf(file_->at("times"), paddedId(puzzleId));
+    if (!time.is_string()) return std::nullopt;
+    return time.get<std::string>();
+}
+
+void BestTimes::createIfMissing() {
+    if (!file_) clear();
+}
+
+bool BestTimes::record(int puzzleId, int seconds) {
+    const auto stored = secondsOf(timeOf(puzzleId).value_or(""));
+    if (stored && *stored < seconds) return true;
+    if (!file_) file_ = emptyTimesFile();
+    file_->at("times")[paddedId(puzzleId)] = playTimeText(seconds);
+    return save();
+}
+
+void BestTimes::clear() {
+    file_ = emptyTimesFile();
+    save();
+}
+
+bool BestTimes::save() {
+    return store_.saveJsonFile(fileName_, *file_, engine::Durability::survivesPowerCut);
+}
+
+}  // namespace zuvelo::mod

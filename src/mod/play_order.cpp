@@ -1,0 +1,67 @@
+#include "mod/play_order.hpp"
+
+#include <set>
+#include <string>
+#include <utility>
+
+namespace zuvelo::mod {
+namespace {
+
+std::string orderKey(const PuzzleType& type, int difficulty) {
+    return type.key("puzzle_order") + "_" + std::to_string(difficulty);
+}
+
+Json missingOrders(Services& services, const PuzzleType& type) {
+    Json orders = Json::object();
+    for (int difficulty = 1; difficulty <= type.difficulties; ++difficulty) {
+        const std::string key = orderKey(type, difficulty);
+        if (services.settings.has(key)) continue;
+        std::vector<int> ids = services.database(type).idsOfDifficulty(difficulty);
+        services.runtime.random.shuffle(ids);
+        orders[key] = ids;
+    }
+    return orders;
+}
+
+Json lengthenedOrders(Services& services, const PuzzleType& type) {
+    Json orders = Json::object();
+    for (int difficulty = 1; difficulty <= type.difficulties; ++difficulty) {
+        const std::string key = orderKey(type, difficulty);
+        const Json& saved = services.settings.value(key);
+        std::vector<int> ids = services.database(type).idsOfDifficulty(difficulty);
+        if (!saved.is_array() || saved.size() >= ids.size()) continue;
+
+        const std::size_t shortfall = ids.size() - saved.size();
+        const std::vector<int> savedIds = storedPlayOrder(services.settings, type, difficulty);
+        std::erase_if(
+            ids, [known = std::set(savedIds.begin(), savedIds.end())](int id) { return known.contains(id); });
+        services.runtime.random.shuffle(ids);
+        if (ids.size() > shortfall) ids.resize(shortfall);
+
+        Json& order = orders[key] = saved;
+        for (const int id : ids) order.push_back(id);
+    }
+    return orders;
+}
+
+}  // namespace
+
+void puzzleOrder(Services& services, const PuzzleType& type) {
+    if (const Json missing = missingOrders(services, type); !missing.empty()) {
+        services.settings.complete(missing);
+    } else if (const Json lengthened = lengthenedOrders(services, type); !lengthened.empty()) {
+        services.settings.save(lengthened);
+    }
+}
+
+std::vector<int> storedPlayOrder(const Settings& settings, const PuzzleType& type, int difficulty) {
+    const Json& order = settings.value(orderKey(type, difficulty));
+    std::vector<int> ids;
+    if (!order.is_array()) return ids;
+    for (const Json& entry : order) {
+        if (const auto id = countOf(entry)) ids.push_back(*id);
+    }
+    return ids;
+}
+
+}  // namespace zuvelo::mod

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+#include "mod/services.hpp"
+
+// The order in which the list offers the puzzles of a difficulty: shuffled once for each installation.
+namespace zuvelo::mod {
+
+// Makes the type's play orders that the settings lack. When none is lacking, lengthens those that are
+// shorter than the database, with the ids that they lack. Never shuffles what is stored.
+void puzzleOrder(Services& services, const PuzzleType& type);
+
+// Empty when the settings hold none.
+std::vector<int> storedPlayOrder(const Settings& settings, const PuzzleType& type, int difficulty);
+
+}  // namespace zuvelo::mod
