@@ -1,0 +1,49 @@
+# The front door. Each target installs the packages it needs and hands over to a CMake preset.
+
+INSTALL := scripts/install-packages
+BIN := build/release/bin
+JOBS := $(shell nproc)
+
+.PHONY: all run test lint bench art puzzles release release-with-tests
+# The targets share build directories, and each keeps all cores busy by itself.
+.NOTPARALLEL:
+
+all: release
+	cmake --build --preset release --target zuvelo zuvelo-drive zuvelo-puzzles
+
+run: release
+	cmake --build --preset release --target zuvelo
+	$(BIN)/zuvelo
+
+test: release-with-tests lint
+	cmake --build --preset release
+	ctest --preset release --parallel $(JOBS)
+	cmake --preset sanitize
+	cmake --build --preset sanitize
+	ctest --preset sanitize --parallel $(JOBS)
+
+lint: release-with-tests
+	$(INSTALL) lint
+	scripts/lint build/release
+
+bench: release-with-tests
+	cmake --build --preset release --target zuvelo-bench zuvelo-bench-window
+	$(BIN)/zuvelo-bench
+	$(BIN)/zuvelo-bench-window
+
+art:
+	$(INSTALL) art
+	python3 art/render.py
+
+puzzles: release
+	cmake --build --preset release --target zuvelo-puzzles
+	$(BIN)/zuvelo-puzzles generate resources/data
+
+# Both configure build/release. The tests only add targets to it, so nothing is compiled twice.
+release:
+	$(INSTALL) app
+	cmake --preset release
+
+release-with-tests:
+	$(INSTALL) app test
+	cmake --preset release -DZUVELO_TESTS=ON
