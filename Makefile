@@ -3,8 +3,9 @@
 INSTALL := scripts/install-packages
 BIN := build/release/bin
 JOBS := $(shell nproc)
+FUZZ_SECONDS := 600
 
-.PHONY: all run test lint bench art puzzles release release-with-tests
+.PHONY: all run test lint fuzz bench art puzzles release release-with-tests
 # The targets share build directories, and each keeps all cores busy by itself.
 .NOTPARALLEL:
 
@@ -25,6 +26,15 @@ test: release-with-tests lint
 lint: release-with-tests
 	$(INSTALL) lint
 	scripts/lint build/release
+
+# New inputs gather in the first folder. An input that breaks the app is saved as build/fuzz/crash-*.
+fuzz:
+	$(INSTALL) app test fuzz
+	cmake --preset fuzz
+	cmake --build build/fuzz --target zuvelo-fuzz
+	mkdir -p build/fuzz/corpus
+	build/fuzz/bin/zuvelo-fuzz -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=build/fuzz/ \
+		build/fuzz/corpus tests/proof/damaged_files
 
 bench: release-with-tests
 	cmake --build --preset release --target zuvelo-bench zuvelo-bench-window

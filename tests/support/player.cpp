@@ -7,6 +7,7 @@
 #include "engine/strings.hpp"
 #include "mod/game_files.hpp"
 #include "platform/headless/device_profiles.hpp"
+#include "scene/scenes.hpp"
 
 namespace zuvelo::test {
 namespace {
@@ -35,12 +36,20 @@ std::optional<std::string> TestResources::read(const std::string& path) {
     return entry == replaced.end() ? shipped_.read(path) : entry->second;
 }
 
+void TestResources::keepFirstPuzzlesOnly() {
+    for (const mod::PuzzleType& type : scene::puzzleTypes()) {
+        const std::string path = mod::dataDir + type.key("puzzles") + ".json";
+        const std::string database = shipped_.read(path).value();
+        replaced[path] = database.substr(0, database.find('}')) + "}]";
+    }
+}
+
 Player::Player(const std::string& build)
     : device{.device = headless::deviceProfiles().at(build), .resourceRoot = desktop::findResources()} {}
 
 void Player::launch() {
     if (harness_) device.unixTime = harness_->platform.unixTime();
-    harness_.emplace(device, resources, documents, config);
+    harness_.emplace(device, resources, disk ? *disk : documents, config);
 }
 
 void Player::start() {

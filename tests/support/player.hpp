@@ -23,6 +23,9 @@ class TestResources : public engine::Resources {
 public:
     std::optional<std::string> read(const std::string& path) override;
 
+    // Cuts every database down to its first puzzle, for a test that starts the app very often.
+    void keepFirstPuzzlesOnly();
+
     std::map<std::string, std::optional<std::string>> replaced;
 
 private:
@@ -100,6 +103,7 @@ public:
     headless::DeviceSetup device;
     BuildConfig config = drive::headlessConfig();
     MemoryDocuments documents;
+    engine::Documents* disk = nullptr;  // If set, the app runs on this instead of `documents`.
     TestResources resources;
 
 private:
