@@ -39,7 +39,7 @@ App::App(const engine::Ports& ports, BuildConfig config)
     scene::addScenes(services_);
     setUpDevice();
     startTools();
-    for (const mod::PuzzleType& type : services_.puzzleTypes) mod::puzzleOrder(services_, type);
+    mod::puzzleOrder(services_, services_.puzzleTypes);
     keyHandler_ = mod::listenForQuit(services_, [this] { quit(); });
     startReports();
 

@@ -25,7 +25,7 @@ void resetProgress(Services& services, const PuzzleType& type) {
     engine::JsonStore& store = services.runtime.store;
     BestTimes(store, type).clear();
     services.settings.save(defaultChoices(type));
-    puzzleOrder(services, type);
+    puzzleOrder(services, {&type, 1});
     for (const std::string& name : services.runtime.ports.documents.list()) {
         if (parseGameFileName(type, name)) store.remove(name);
     }

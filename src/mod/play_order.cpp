@@ -46,12 +46,17 @@ Json lengthenedOrders(Services& services, const PuzzleType& type) {
 
 }  // namespace
 
-void puzzleOrder(Services& services, const PuzzleType& type) {
-    if (const Json missing = missingOrders(services, type); !missing.empty()) {
-        services.settings.complete(missing);
-    } else if (const Json lengthened = lengthenedOrders(services, type); !lengthened.empty()) {
-        services.settings.save(lengthened);
+void puzzleOrder(Services& services, std::span<const PuzzleType> types) {
+    Json made = Json::object();
+    Json lengthened = Json::object();
+    for (const PuzzleType& type : types) {
+        const Json missing = missingOrders(services, type);
+        made.update(missing);
+        if (missing.empty()) lengthened.update(lengthenedOrders(services, type));
     }
+    // Each save waits for the disk, so all types share one.
+    if (!made.empty()) services.settings.complete(made);
+    if (!lengthened.empty()) services.settings.save(lengthened);
 }
 
 std::vector<int> storedPlayOrder(const Settings& settings, const PuzzleType& type, int difficulty) {
