@@ -3,6 +3,13 @@
 #include "platform/desktop/drawing/images.hpp"
 
 namespace zuvelo::desktop {
+namespace {
+
+PixelBox boxOf(engine::Size pixels) {
+    return {0, 0, static_cast<int>(pixels.width), static_cast<int>(pixels.height)};
+}
+
+}  // namespace
 
 Renderer::Renderer(std::filesystem::path resourceRoot)
     : typefaces_(resourceRoot), recorder_(std::move(resourceRoot), typefaces_, cache_) {}
@@ -15,16 +22,16 @@ double Renderer::capHeight(std::string_view font) {
     return typefaces_.get(font).capHeight();
 }
 
-Frame Renderer::record(const PixelBox& screen, double pixelsPerUnit, const Draw& draw) {
-    Frame frame = recorder_.record(screen, pixelsPerUnit, draw);
+Frame Renderer::record(engine::Size pixels, double pixelsPerUnit, const Draw& draw) {
+    Frame frame = recorder_.record(boxOf(pixels), pixelsPerUnit, draw);
     cache_.trim();
     return frame;
 }
 
 void Renderer::renderOffscreen(engine::Size pixels, double pixelsPerUnit, const Draw& draw) {
-    const PixelBox screen{0, 0, static_cast<int>(pixels.width), static_cast<int>(pixels.height)};
+    const PixelBox screen = boxOf(pixels);
     if (offscreen_.box() != screen) offscreen_ = Bitmap(Bitmap::Format::translucent, screen);
-    paintFrame(record(screen, pixelsPerUnit, draw), screen, offscreen_);
+    paintFrame(record(pixels, pixelsPerUnit, draw), screen, offscreen_);
 }
 
 bool Renderer::savePng(const std::filesystem::path& file, engine::Size pixels, double pixelsPerUnit,

@@ -21,7 +21,7 @@ public:
     double capHeight(std::string_view font) override;
 
     // The frame of what `draw` paints, for a caller that has pixels of its own to paint it on.
-    Frame record(const PixelBox& screen, double pixelsPerUnit, const Draw& draw);
+    Frame record(engine::Size pixels, double pixelsPerUnit, const Draw& draw);
     // Paints all of the picture, on transparent black.
     void renderOffscreen(engine::Size pixels, double pixelsPerUnit, const Draw& draw);
     const Bitmap& offscreen() const { return offscreen_; }
