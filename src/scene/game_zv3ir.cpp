@@ -29,6 +29,8 @@ public:
     void buildCells() override {
         counters_ = board_.addLineLabels({board_.grid_columns(board_.side()) + 8, board_.grid_columns(-1)},
                                          {services_.fonts.bold, 24, kLabelInk});
+        const std::vector<int> none(counters_.size());
+        showCounts(none, none);
         for (int cell = 0; cell < cellCount(); ++cell) {
             if (!isPreset(cell)) takeTaps(cell);
         }

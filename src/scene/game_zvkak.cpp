@@ -40,6 +40,7 @@ public:
             weights[line]->setText(std::to_string(line % board_.side() + 1));
             clues[line]->setText(std::to_string(clues_[line]));
         }
+        showTotals(std::vector<int>(totals_.size()));
 
         for (int cell = 0; cell < cellCount(); ++cell) {
             grid_text_.push_back(
