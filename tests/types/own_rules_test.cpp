@@ -239,6 +239,12 @@ TEST_F(OwnRules, ZvtatErasedTentStaysInSightForItsFlashButNeverHidesANewOne) {
 
 constexpr Color kLocked{128, 128, 128};
 
+std::string zvnetTurn(const std::string& piece) {
+    const std::string pieces = "0123456789abcdef";
+    const std::size_t arms = pieces.find(piece);
+    return {pieces[arms >> 1 | (arms & 1) << 3]};
+}
+
 class Zvnet : public OwnRules {
 protected:
     void SetUp() override {
@@ -304,6 +310,21 @@ TEST_F(Zvnet, APressThatEndsOffItsCellIsOverAndLeavesNoPreview) {
     player.tapCell(cell);
     EXPECT_EQ(lockOf(cell), 0);
     EXPECT_NE(cells()[cell], start[cell]);
+}
+
+TEST_F(Zvnet, ASecondFingerTakesThePressOverAndPutsBackTheFirstCell) {
+    const int neighbour = cell + 1;
+    const engine::Point there = player.cellBoxes()[neighbour].center();
+    longPress();
+    player.app().touch(TouchPhase::began, there, 1);
+    EXPECT_EQ(squareOf(cell), engine::kWhite);
+    player.app().touch(TouchPhase::ended, centre, 0);
+    EXPECT_EQ(step(), 0);
+    player.app().touch(TouchPhase::ended, there, 1);
+    EXPECT_EQ(cells()[cell], start[cell]);
+    EXPECT_EQ(lockOf(cell), 0);
+    EXPECT_EQ(cells()[neighbour], zvnetTurn(start[neighbour]));
+    EXPECT_EQ(lockOf(neighbour), 0);
 }
 
 TEST_F(Zvnet, ACodeFromAFileThatIsNoPieceShowsItsStartCode) {
