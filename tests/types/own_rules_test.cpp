@@ -211,6 +211,33 @@ TEST_F(OwnRules, ZvtatTicksTreesAsMovesAndColoursItsCluesByTents) {
     EXPECT_EQ(labels(Line::row, row)[0].fill, engine::kBlack);
 }
 
+// A list of ticks that is too short, or holds what was never written, reads as no tick.
+TEST_F(OwnRules, ZvtatReadsAShortListOfTicksAsZeros) {
+    open("zvtat", 8);
+    const int tree = static_cast<int>(std::find(start.begin(), start.end(), "1") - start.begin());
+    const int laterTree =
+        static_cast<int>(std::find(start.begin() + tree + 1, start.end(), "1") - start.begin());
+    Json save = player.save();
+    save["playtime"] = 5;
+    save["locked"] = Json::array();
+    for (int cell = 0; cell <= tree; ++cell) save["locked"].push_back(cell == tree ? Json("1") : Json(true));
+    player.launch();
+    player.wait(2s);
+    player.putFile(player.saveName(), save);
+    player.openPuzzle("zvtat", player.firstPuzzle("zvtat", 8));
+    player.settle();
+    player.tapLabel("BTN_RESUME");
+    player.settle();
+    EXPECT_TRUE(shows(tree, "zvtat/icon_check.png"));
+    EXPECT_FALSE(shows(laterTree, "zvtat/icon_check.png"));
+    player.tapCell(laterTree);
+    const Json locked = player.save().at("locked");
+    ASSERT_EQ(locked.size(), start.size());
+    for (int cell = 0; cell < std::ssize(start); ++cell) {
+        EXPECT_EQ(locked[cell], cell == tree || cell == laterTree ? 1 : 0) << cell;
+    }
+}
+
 TEST_F(OwnRules, ZvtatErasedTentStaysInSightForItsFlashButNeverHidesANewOne) {
     open("zvtat", 8);
     int wrong = 0;
@@ -310,6 +337,23 @@ TEST_F(Zvnet, APressThatEndsOffItsCellIsOverAndLeavesNoPreview) {
     player.tapCell(cell);
     EXPECT_EQ(lockOf(cell), 0);
     EXPECT_NE(cells()[cell], start[cell]);
+}
+
+// A finger that creeps along its cell has moved as far as from where it began.
+TEST_F(Zvnet, AFingerThatCreepsFarWithinItsCellTurnsThePieceInsteadOfLockingIt) {
+    const engine::Box square = player.cellBoxes()[cell];
+    ASSERT_GT(square.width(), 50);
+    engine::Point finger{square.left + 3, square.center().y};
+    player.app().touch(TouchPhase::began, finger);
+    for (int step = 0; step < 5; ++step) {
+        finger.x += 9;
+        player.app().touch(TouchPhase::moved, finger);
+    }
+    player.wait(1300ms);
+    EXPECT_EQ(squareOf(cell), engine::kWhite);
+    player.app().touch(TouchPhase::ended, finger);
+    EXPECT_EQ(lockOf(cell), 0);
+    EXPECT_EQ(cells()[cell], zvnetTurn(start[cell]));
 }
 
 TEST_F(Zvnet, ASecondFingerTakesThePressOverAndPutsBackTheFirstCell) {
