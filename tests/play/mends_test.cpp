@@ -1,0 +1,368 @@
+// Where the puzzle screen does better than the obvious reading: each test fails without its mend.
+
+#include <gmock/gmock.h>
+
+#include "play/zvb_game.hpp"
+
+namespace zuvelo::test {
+namespace {
+
+using engine::SystemEvent;
+using engine::TouchPhase;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Mends : public ZvbGame {
+protected:
+    explicit Mends(const std::string& build = "desktop") : ZvbGame(build) {}
+
+    std::string stepName(int step) { return saveName(step); }
+    std::string paddedId() { return fmt::format("{:04}", id); }
+    // The solution with the last open cell opened again.
+    Codes oneCellShort() {
+        Codes cells = solution();
+        cells[openCells().back()] = " ";
+        return cells;
+    }
+};
+
+TEST_F(Mends, AHintFillsTheOnlyOpenCellEveryTime) {
+    prepare(14);
+    // Drawing 196 times among 196 cells misses the one open cell about one time in three.
+    for (int round = 0; round < 10; ++round) {
+        relaunch();
+        player.putFile(saveName(), saveWith(oneCellShort()));
+        enter();
+        player.tapTool("btn_hint");
+        player.settle();
+        ASSERT_TRUE(solvedPopupIsUp()) << "round " << round;
+    }
+}
+
+TEST_F(Mends, AHintWithNoOpenCellIsCountedAndChangesNothing) {
+    prepare();
+    Codes cells = solution();
+    const int wrong = openCells().front();
+    cells[wrong] = cells[wrong] == "0" ? "1" : "0";
+    player.putFile(saveName(), saveWith(cells));
+    enter();
+    player.tapTool("btn_hint");
+    EXPECT_EQ(player.save().at("used_hints"), 1);
+    EXPECT_EQ(player.save().at("puzzle_step"), 1);
+    EXPECT_EQ(player.savedCells(), cells);
+    EXPECT_EQ(player.file(stepName(0)), player.file(stepName(1)));
+    EXPECT_FALSE(solvedPopupIsUp());
+}
+
+TEST_F(Mends, AHintCutsTheRedoTail) {
+    prepare();
+    enter();
+    const std::vector<int> open = openCells();
+    for (const int cell : {open[0], open[1], open[2]}) player.tapCell(cell);
+    player.tapTool("btn_prev_step");
+    player.tapTool("btn_prev_step");
+    player.tapTool("btn_hint");
+    EXPECT_THAT(snapshots(), ElementsAre(stepName(0), stepName(1), stepName(2)));
+    EXPECT_FALSE(player.isEnabled("btn_next_step"));
+    EXPECT_TRUE(player.isEnabled("btn_prev_step"));
+    EXPECT_EQ(player.save().at("puzzle_step"), 2);
+}
+
+// Opens a popup that pauses the clock, and gives the label that closes it again.
+struct PausingPopup {
+    const char* name;
+    std::function<void(Player&)> open;
+    std::function<void(Player&)> close;
+};
+
+TEST_F(Mends, AClockThatAPopupPausedStaysPausedOverASuspend) {
+    const std::vector<PausingPopup> popups{
+        {"help", [](Player& p) { p.tapLabel("BTN_EXPLANATION"); },
+         [](Player& p) { p.tapImage("btn_close.png"); }},
+        {"reset", [](Player& p) { p.tapTool("btn_reset"); }, [](Player& p) { p.tapLabel("POPUP_BTN2"); }},
+        {"resume", [](Player&) {}, [](Player& p) { p.tapLabel("BTN_RESUME"); }},
+    };
+    prepare();
+    for (const PausingPopup& popup : popups) {
+        SCOPED_TRACE(popup.name);
+        relaunch();
+        player.putFile(saveName(), saveWith(puzzleGrid(), 10));
+        enter();
+        if (player.seesLabel("BTN_RESUME") && std::string(popup.name) != "resume") {
+            player.tapLabel("BTN_RESUME");
+            player.settle();
+        }
+        player.wait(2s);
+        popup.open(player);
+        player.settle();
+        player.app().system(SystemEvent::suspend);
+        player.wait(30s);
+        player.app().system(SystemEvent::resume);
+        player.wait(5s);
+        popup.close(player);
+        player.wait(3s);
+        EXPECT_EQ(playtime(), std::string(popup.name) == "resume" ? 10 + 3 : 10 + 2 + 3);
+    }
+}
+
+TEST_F(Mends, BestTimesCompareAsDurations) {
+    struct Case {
+        std::optional<std::string> stored;
+        int playtime;
+        std::string kept;
+    };
+    const std::vector<Case> cases{
+        {"99:59:59", 100 * 3600, "99:59:59"},  // As text, 100:00:00 would come first.
+        {"100:00:00", 5, "00:00:05"},         {"00:00:05", 5, "00:00:05"},
+        {"00:00:04", 5, "00:00:04"},          {"a while", 5, "00:00:05"},  // No time counts as none.
+        {std::nullopt, 5, "00:00:05"},
+    };
+    prepare();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.stored.value_or("none"));
+        relaunch();
+        Json times = Json::object();
+        if (each.stored) times[paddedId()] = *each.stored;
+        player.putFile("stats_zvb.json", {{"times", times}, {"kept", true}});
+        player.putFile(saveName(), saveWith(oneCellShort(), each.playtime));
+        enter();
+        player.tapLabel("BTN_RESUME");
+        player.settle();
+        player.solve();
+        player.settle();
+        ASSERT_TRUE(solvedPopupIsUp());
+        EXPECT_EQ(player.file("stats_zvb.json").at("times").at(paddedId()), each.kept);
+        EXPECT_EQ(player.file("stats_zvb.json").at("kept"), true);
+    }
+}
+
+TEST_F(Mends, ABestTimeFileThatWentMissingIsCreated) {
+    prepare();
+    player.documents.files.erase("stats_zvb.json");
+    enter();
+    player.solve();
+    EXPECT_EQ(player.file("stats_zvb.json").at("times").at(paddedId()), "00:00:00");
+}
+
+TEST_F(Mends, TheSaveFileOutlivesABestTimeThatCouldNotBeWritten) {
+    prepare();
+    enter();
+    player.documents.allows = [](MemoryDocuments::Change, const std::string& name) {
+        return name != "stats_zvb.json";
+    };
+    player.solve();
+    player.settle();
+    EXPECT_TRUE(solvedPopupIsUp());
+    EXPECT_TRUE(player.hasFile(saveName()));
+
+    // Leaving tries again.
+    player.documents.allows = [](MemoryDocuments::Change, const std::string&) { return true; };
+    player.tapLabel("BTN_CONTINUE");
+    player.settle();
+    EXPECT_TRUE(player.file("stats_zvb.json").at("times").contains(paddedId()));
+    EXPECT_FALSE(player.hasFile(saveName()));
+}
+
+class StoreMends : public Mends {
+protected:
+    StoreMends() : Mends("google") {}
+};
+
+TEST_F(StoreMends, AVideoThatEndsAfterTheSolveStartsNoSolutionView) {
+    prepare();
+    player.wait(3s);  // The ad SDK starts a while after the start screen.
+    enter();
+    player.takeEvents("ad");
+    player.tapLabel("BTN_SHOWSOLUTION");
+    EXPECT_THAT(
+        player.takeEvents("ad"),
+        testing::Contains(testing::Eq(Json{{"kind", "ad"}, {"call", "show"}, {"type", "rewardedVideo"}})));
+    player.takeEvents("sound");
+    player.solve();
+    player.app().adRewarded();
+    player.wait(1s);
+
+    EXPECT_TRUE(solvedPopupIsUp());
+    EXPECT_FALSE(player.seesLabel("BTN_HIDESOLUTION"));
+    int wins = 0;
+    for (const Json& sound : player.takeEvents("sound")) wins += sound.at("file") == "audio/game_win.mp3";
+    EXPECT_EQ(wins, 1);
+}
+
+class SimulatorMends : public Mends {
+protected:
+    SimulatorMends() : Mends("simulator") {}
+    void switchLanguage() {
+        player.app().key("[");
+        player.app().key("2");
+        player.settle();
+    }
+};
+
+TEST_F(SimulatorMends, TheLanguageSwitchStoresThePlayTime) {
+    prepare();
+    enter();
+    player.tapCell(openCells().front());
+    player.wait(3s);
+    switchLanguage();
+    EXPECT_NE(player.scene(), "scene.game_zvb");
+    EXPECT_EQ(player.save().at("playtime"), 3);
+    EXPECT_THAT(player.takeEvents("error"), IsEmpty());
+    player.wait(10s);  // No timer of the screen outlives it.
+    EXPECT_EQ(player.save().at("playtime"), 3);
+}
+
+TEST_F(SimulatorMends, TheLanguageSwitchAfterASolveDeletesTheSaveFile) {
+    prepare();
+    enter();
+    player.solve();
+    player.settle();
+    ASSERT_TRUE(solvedPopupIsUp());
+    player.putFile(saveName(), saveWith(puzzleGrid(), 7));  // As if the solve had not removed it.
+    switchLanguage();
+    EXPECT_FALSE(player.hasFile(saveName()));
+
+    // The next visit is a fresh one.
+    enter();
+    EXPECT_FALSE(solvedPopupIsUp());
+    EXPECT_EQ(player.savedCells(), puzzleGrid());
+}
+
+TEST_F(Mends, ASaveFileOfTheWrongShapeIsSetAsideWithItsSnapshots) {
+    const std::vector<Json> steps{"abc", Json::array({"0", "1"}), Json::array({Json::object()}),
+                                  Json::object()};
+    prepare();
+    for (const Json& step : steps) {
+        SCOPED_TRACE(step.dump());
+        relaunch();
+        player.documents.damaged.clear();
+        Json save = saveWith(puzzleGrid(), 40);
+        save["step"] = step;
+        save["puzzle_step"] = 1;
+        player.putFile(saveName(), save);
+        player.putFile(stepName(0), {{"step", puzzleGrid()}});
+        player.putFile(stepName(1), {{"step", puzzleGrid()}});
+        enter();
+        EXPECT_FALSE(player.seesLabel("POPUP_RESUME_HD"));
+        EXPECT_EQ(player.savedCells(), puzzleGrid());
+        EXPECT_THAT(snapshots(), IsEmpty());
+        EXPECT_TRUE(player.documents.damaged.contains(saveName()));
+        EXPECT_TRUE(player.documents.damaged.contains(stepName(1)));
+        EXPECT_FALSE(player.isEnabled("btn_prev_step"));
+    }
+}
+
+TEST_F(Mends, NumbersOutsideTheirRangeReadAsZero) {
+    const std::vector<Json> values{-3, 2.5, "7", 1e15, nullptr};
+    prepare();
+    for (const Json& value : values) {
+        SCOPED_TRACE(value.dump());
+        relaunch();
+        Json save = saveWith(puzzleGrid());
+        save["playtime"] = value;
+        save["puzzle_step"] = value;
+        save["used_hints"] = value;
+        player.putFile(saveName(), save);
+        player.putFile(stepName(0), {{"step", puzzleGrid()}});
+        enter();
+        EXPECT_FALSE(player.seesLabel("POPUP_RESUME_HD"));
+        EXPECT_FALSE(player.isEnabled("btn_prev_step"));
+        player.tapTool("btn_hint");
+        EXPECT_EQ(player.save().at("used_hints"), 1);
+        EXPECT_EQ(player.save().at("puzzle_step"), 1);
+    }
+}
+
+TEST_F(Mends, ASnapshotOfTheWrongShapeCountsAsMissing) {
+    prepare();
+    enter();
+    const std::vector<int> open = openCells();
+    player.tapCell(open[0]);
+    player.tapCell(open[1]);
+    const auto played = board();
+    player.putFile(stepName(1), {{"step", Json::array({"0"})}});
+    player.tapTool("btn_prev_step");
+    EXPECT_EQ(board(), played);
+    EXPECT_EQ(player.save().at("puzzle_step"), 1);
+    EXPECT_THAT(player.takeEvents("error"), IsEmpty());
+}
+
+TEST_F(Mends, OnlySnapshotsByTheirExactNameCount) {
+    prepare();
+    const std::string stem = saveName().substr(0, saveName().size() - 5);
+    const std::vector<std::string> strangers{"old_" + stepName(1), stepName(2) + ".bak", stem + "_3.json",
+                                             stem + "_004.txt", "game_zvb_0" + paddedId() + "_001.json"};
+    for (const std::string& name : strangers) player.putFile(name, {{"step", puzzleGrid()}});
+    enter();
+    EXPECT_FALSE(player.isEnabled("btn_next_step"));
+    player.tapCell(openCells().front());
+    player.tapTool("btn_prev_step");
+    EXPECT_FALSE(player.isEnabled("btn_prev_step"));
+    EXPECT_TRUE(player.isEnabled("btn_next_step"));
+    for (const std::string& name : strangers) EXPECT_TRUE(player.hasFile(name)) << name;
+}
+
+TEST_F(Mends, EverySaveOfProgressStoresThePlayTime) {
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"move", [&] { player.tapCell(openCells()[1]); }},
+        {"hint", [&] { player.tapTool("btn_hint"); }},
+        {"check", [&] { player.tapLabel("BTN_CHECKERRORS"); }},
+        {"erase", [&] { player.tapLabel("BTN_ERASEERRORS"); }},
+        {"undo", [&] { player.tapTool("btn_prev_step"); }},
+    };
+    prepare();
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        relaunch();
+        player.documents.files.erase(saveName());
+        for (const std::string& snapshot : snapshots()) player.documents.files.erase(snapshot);
+        enter();
+        player.tapCell(openCells()[0]);
+        player.wait(6s);
+        change();
+        relaunch();
+        EXPECT_EQ(player.save().at("playtime"), 6);
+    }
+}
+
+TEST_F(Mends, ACancelledTouchNeverConfirmsAResetOrAStartOver) {
+    prepare();
+    player.putFile(saveName(), saveWith(oneCellShort(), 30));
+    enter();
+    const auto cancelOn = [&](const char* key) {
+        const Point at = player.label(key).box.center();
+        player.app().touch(TouchPhase::began, at);
+        player.app().touch(TouchPhase::cancelled, at);
+        player.settle();
+    };
+    cancelOn("BTN_STARTOVER");
+    EXPECT_TRUE(player.seesLabel("POPUP_RESUME_HD"));
+    cancelOn("BTN_RESUME");  // Any other answer still acts.
+    EXPECT_FALSE(player.seesLabel("POPUP_RESUME_HD"));
+
+    player.tapTool("btn_reset");
+    player.settle();
+    cancelOn("POPUP_BTN1");
+    EXPECT_TRUE(player.seesLabel("POPUP_RESET_HD"));
+    EXPECT_EQ(player.savedCells(), oneCellShort());
+    EXPECT_EQ(player.save().at("playtime"), 30);
+    cancelOn("POPUP_BTN2");
+    EXPECT_FALSE(player.seesLabel("POPUP_RESET_HD"));
+}
+
+TEST_F(Mends, APopupThatSlidesOutTakesNoSecondTap) {
+    prepare();
+    enter();
+    player.tapCell(openCells().front());
+    player.tapTool("btn_reset");
+    player.settle();
+    player.tapLabel("POPUP_BTN2");
+    player.wait(50ms);
+    player.tapLabel("POPUP_BTN1");
+    player.settle();
+    EXPECT_EQ(player.save().at("puzzle_step"), 1);
+    EXPECT_NE(player.savedCells(), puzzleGrid());
+}
+
+}  // namespace
+}  // namespace zuvelo::test
