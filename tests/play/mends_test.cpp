@@ -293,6 +293,7 @@ TEST_F(Mends, OnlySnapshotsByTheirExactNameCount) {
     const std::vector<std::string> strangers{"old_" + stepName(1), stepName(2) + ".bak", stem + "_3.json",
                                              stem + "_004.txt", "game_zvb_0" + paddedId() + "_001.json"};
     for (const std::string& name : strangers) player.putFile(name, {{"step", puzzleGrid()}});
+    player.putFile(saveName(), saveWith(puzzleGrid()));
     enter();
     EXPECT_FALSE(player.isEnabled("btn_next_step"));
     player.tapCell(openCells().front());
@@ -348,6 +349,33 @@ TEST_F(Mends, ACancelledTouchNeverConfirmsAResetOrAStartOver) {
     EXPECT_EQ(player.save().at("playtime"), 30);
     cancelOn("POPUP_BTN2");
     EXPECT_FALSE(player.seesLabel("POPUP_RESET_HD"));
+}
+
+TEST_F(Mends, ACancelledTouchNeverConfirmsTheResetOfAllProgress) {
+    prepare();
+    enter();
+    player.tapCell(openCells().front());
+    player.tapTool("btn_menu");
+    player.settle();
+    player.start();
+    player.tapImage("btn_settings.png");
+    for (const char* key : {"TXT_SETTINGS_RESETGAME", "TXT_ALL_PUZZLES"}) {
+        player.wait(500ms);
+        // A row is pressed by its arrow.
+        const double row = player.label(key).box.center().y;
+        for (const ScreenObject& arrow : player.images("btn_open.png")) {
+            if (std::abs(arrow.box.center().y - row) < 10) player.app().tap(arrow.box.center());
+        }
+    }
+    player.wait(500ms);
+    const Point confirm = player.label("POPUP_BTN1").box.center();
+    player.app().touch(TouchPhase::began, confirm);
+    player.app().touch(TouchPhase::cancelled, confirm);
+    player.settle();
+    EXPECT_TRUE(player.hasFile(saveName()));
+    player.tapLabel("POPUP_BTN1");
+    player.settle();
+    EXPECT_FALSE(player.hasFile(saveName()));
 }
 
 TEST_F(Mends, APopupThatSlidesOutTakesNoSecondTap) {
