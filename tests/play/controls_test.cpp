@@ -91,6 +91,48 @@ TEST_F(Controls, UndoAndRedoWalkTheHistoryAndAMoveCutsItsTail) {
     EXPECT_EQ(player.savedCells(), puzzleGrid());
 }
 
+TEST_F(Controls, AHistoryGoesOnBeyondStep999) {
+    prepare();
+    const int open = openCells().front();
+    Codes before = puzzleGrid();
+    Codes after = before;
+    after[open] = "1";
+    Json save = saveWith(after);
+    save["puzzle_step"] = 1000;
+    player.putFile(saveName(), save);
+    player.putFile(saveName(999), {{"step", before}});
+    player.putFile(saveName(1000), {{"step", after}});
+    enter();
+    player.tapTool("btn_prev_step");
+    EXPECT_EQ(shown(open), "");
+    player.tapTool("btn_next_step");
+    EXPECT_EQ(shown(open), "1");
+    EXPECT_FALSE(player.isEnabled("btn_next_step"));
+    player.tapCell(open);
+    EXPECT_EQ(player.save().at("puzzle_step"), 1001);
+    EXPECT_EQ(player.file("game_zvb_" + fmt::format("{:04}", id) + "_1001.json").at("step"),
+              player.savedCells());
+}
+
+TEST_F(Controls, EntryRewritesTheSnapshotThatAStopLeftBehind) {
+    prepare();
+    const std::vector<int> open = openCells();
+    Codes cells = puzzleGrid();
+    player.putFile(saveName(0), {{"step", cells}});
+    cells[open[0]] = "0";
+    player.putFile(saveName(1), {{"step", cells}});
+    player.putFile(saveName(2), {{"step", cells}});  // Written before the stop, the save file after it.
+    cells[open[1]] = "1";
+    Json save = saveWith(cells);
+    save["puzzle_step"] = 2;
+    player.putFile(saveName(), save);
+    enter();
+    EXPECT_EQ(player.file(saveName(2)).at("step"), cells);
+    player.tapTool("btn_prev_step");
+    player.tapTool("btn_next_step");
+    EXPECT_EQ(shown(open[1]), "1");
+}
+
 TEST_F(Controls, CheckMarksTheDigitsUntilTheNextChange) {
     prepare();
     enter();
