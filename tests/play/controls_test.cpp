@@ -342,6 +342,20 @@ TEST_F(Controls, TheSolvedViewLeavesOnlyTheWayOut) {
     EXPECT_FALSE(player.hasFile(saveName()));
 }
 
+TEST_F(Controls, ASuspendAfterTheSolveWritesNothing) {
+    prepare();
+    enter();
+    player.solve();
+    player.settle();
+    player.app().system(SystemEvent::suspend);
+    EXPECT_FALSE(player.hasFile(saveName()));
+    player.putFile(saveName(), saveWith(puzzleGrid(), 9));  // As a stop during the solve might leave it.
+    player.app().system(SystemEvent::resume);
+    EXPECT_FALSE(player.hasFile(saveName()));
+    player.app().system(SystemEvent::exit);
+    EXPECT_FALSE(player.hasFile(saveName()));
+}
+
 TEST_F(Controls, LeavingStoresThePlayTime) {
     for (const bool byKey : {true, false}) {
         prepare();
