@@ -16,7 +16,6 @@ class Mends : public ZvbGame {
 protected:
     explicit Mends(const std::string& build = "desktop") : ZvbGame(build) {}
 
-    std::string stepName(int step) { return saveName(step); }
     std::string paddedId() { return fmt::format("{:04}", id); }
     // The solution with the last open cell opened again.
     Codes oneCellShort() {
@@ -50,7 +49,7 @@ TEST_F(Mends, AHintWithNoOpenCellIsCountedAndChangesNothing) {
     EXPECT_EQ(player.save().at("used_hints"), 1);
     EXPECT_EQ(player.save().at("puzzle_step"), 1);
     EXPECT_EQ(player.savedCells(), cells);
-    EXPECT_EQ(player.file(stepName(0)), player.file(stepName(1)));
+    EXPECT_EQ(player.file(saveName(0)), player.file(saveName(1)));
     EXPECT_FALSE(solvedPopupIsUp());
 }
 
@@ -62,13 +61,13 @@ TEST_F(Mends, AHintCutsTheRedoTail) {
     player.tapTool("btn_prev_step");
     player.tapTool("btn_prev_step");
     player.tapTool("btn_hint");
-    EXPECT_THAT(snapshots(), ElementsAre(stepName(0), stepName(1), stepName(2)));
+    EXPECT_THAT(snapshots(), ElementsAre(saveName(0), saveName(1), saveName(2)));
     EXPECT_FALSE(player.isEnabled("btn_next_step"));
     EXPECT_TRUE(player.isEnabled("btn_prev_step"));
     EXPECT_EQ(player.save().at("puzzle_step"), 2);
 }
 
-// Opens a popup that pauses the clock, and gives the label that closes it again.
+// A popup that pauses the clock, with the taps that open and close it.
 struct PausingPopup {
     const char* name;
     std::function<void(Player&)> open;
@@ -240,14 +239,14 @@ TEST_F(Mends, ASaveFileOfTheWrongShapeIsSetAsideWithItsSnapshots) {
         save["step"] = step;
         save["puzzle_step"] = 1;
         player.putFile(saveName(), save);
-        player.putFile(stepName(0), {{"step", puzzleGrid()}});
-        player.putFile(stepName(1), {{"step", puzzleGrid()}});
+        player.putFile(saveName(0), {{"step", puzzleGrid()}});
+        player.putFile(saveName(1), {{"step", puzzleGrid()}});
         enter();
         EXPECT_FALSE(player.seesLabel("POPUP_RESUME_HD"));
         EXPECT_EQ(player.savedCells(), puzzleGrid());
         EXPECT_THAT(snapshots(), IsEmpty());
         EXPECT_TRUE(player.documents.damaged.contains(saveName()));
-        EXPECT_TRUE(player.documents.damaged.contains(stepName(1)));
+        EXPECT_TRUE(player.documents.damaged.contains(saveName(1)));
         EXPECT_FALSE(player.isEnabled("btn_prev_step"));
     }
 }
@@ -263,7 +262,7 @@ TEST_F(Mends, NumbersOutsideTheirRangeReadAsZero) {
         save["puzzle_step"] = value;
         save["used_hints"] = value;
         player.putFile(saveName(), save);
-        player.putFile(stepName(0), {{"step", puzzleGrid()}});
+        player.putFile(saveName(0), {{"step", puzzleGrid()}});
         enter();
         EXPECT_FALSE(player.seesLabel("POPUP_RESUME_HD"));
         EXPECT_FALSE(player.isEnabled("btn_prev_step"));
@@ -280,7 +279,7 @@ TEST_F(Mends, ASnapshotOfTheWrongShapeCountsAsMissing) {
     player.tapCell(open[0]);
     player.tapCell(open[1]);
     const auto played = board();
-    player.putFile(stepName(1), {{"step", Json::array({"0"})}});
+    player.putFile(saveName(1), {{"step", Json::array({"0"})}});
     player.tapTool("btn_prev_step");
     EXPECT_EQ(board(), played);
     EXPECT_EQ(player.save().at("puzzle_step"), 1);
@@ -290,7 +289,7 @@ TEST_F(Mends, ASnapshotOfTheWrongShapeCountsAsMissing) {
 TEST_F(Mends, OnlySnapshotsByTheirExactNameCount) {
     prepare();
     const std::string stem = saveName().substr(0, saveName().size() - 5);
-    const std::vector<std::string> strangers{"old_" + stepName(1), stepName(2) + ".bak", stem + "_3.json",
+    const std::vector<std::string> strangers{"old_" + saveName(1), saveName(2) + ".bak", stem + "_3.json",
                                              stem + "_004.txt", "game_zvb_0" + paddedId() + "_001.json"};
     for (const std::string& name : strangers) player.putFile(name, {{"step", puzzleGrid()}});
     player.putFile(saveName(), saveWith(puzzleGrid()));
