@@ -1,5 +1,6 @@
 #include "main.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <utility>
@@ -39,8 +40,7 @@ App::App(const engine::Ports& ports, BuildConfig config)
     scene::addScenes(services_);
     setUpDevice();
     startTools();
-    mod::puzzleOrder(services_, services_.puzzleTypes);
-    keyHandler_ = mod::listenForQuit(services_, [this] { quit(); });
+    makePlayOrders();
     startReports();
 
     splash_->start();
@@ -85,10 +85,20 @@ void App::startTools() {
     }
 }
 
+void App::makePlayOrders() {
+    // In the order of their codes, which fixes the draws that each type takes from the one generator.
+    std::vector<mod::PuzzleType> types = services_.puzzleTypes;
+    std::sort(types.begin(), types.end(),
+              [](const auto& one, const auto& other) { return one.code < other.code; });
+    mod::puzzleOrder(services_, types);
+}
+
 void App::startReports() {
     leakMonitor_ = runtime_.timers.every(kLeakMonitorPeriod, [this] { mod::monitorVars(services_); });
     analyticsPost_ =
         runtime_.timers.every(mod::Analytics::kPeriod, [this] { services_.analytics.postEvent(); });
+    // Before any screen's, so that it sees the quit guard as the screens left it after the earlier keys.
+    keyHandler_ = mod::listenForQuit(services_, [this] { quit(); });
     services_.analytics.init();
     errorListener_ = runtime_.unhandledErrors.listen(
         [this](const engine::UnhandledError& error) { mod::appUnhandledErrorListener(services_, error); });

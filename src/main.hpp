@@ -23,6 +23,7 @@ public:
 private:
     void setUpDevice();
     void startTools();
+    void makePlayOrders();
     void startReports();
     void closeSplash();
     void quit();
