@@ -59,6 +59,22 @@ TEST(Orientation, AStartInLandscapeIsMeasuredAsPortraitUntilTheSplashEnds) {
     EXPECT_EQ(devices[0].at("orientation"), "landscapeRight");
 }
 
+TEST(Orientation, ATurnDuringTheSplashIsHandledAtOnce) {
+    Player player;
+    player.launch();
+    player.wait(500ms);
+    player.app().turn(Orientation::landscapeLeft);
+    const mod::DeviceMetrics& metrics = player.services().myData.metrics;
+    EXPECT_EQ(metrics.deviceOrientation, Orientation::landscapeLeft);
+    EXPECT_EQ(metrics.deviceWidthExtra, player.app().runtime().viewport().size.width - 800);
+    EXPECT_THAT(records(player, "device_"), SizeIs(1));
+
+    // The pass at the end of the splash keeps it, and records nothing new.
+    player.wait(2s);
+    EXPECT_EQ(metrics.deviceOrientation, Orientation::landscapeLeft);
+    EXPECT_THAT(records(player, "device_"), SizeIs(1));
+}
+
 TEST(Orientation, EveryNewWayOfHoldingTheDeviceIsRecordedOnce) {
     struct Step {
         Orientation turn;

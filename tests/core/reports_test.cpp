@@ -146,11 +146,14 @@ TEST(Errors, TheListenerNeitherThrowsNorRecursesWhateverTheMessageAndTheDisk) {
     }
 }
 
-TEST(Errors, TheSimulatorAlsoPrintsThem) {
-    Player player("simulator");
-    player.start();
-    player.app().runtime().dispatch([] { throw std::runtime_error("printed"); });
-    EXPECT_THAT(player.app().platform.console, ElementsAre(StartsWith("printed ")));
+TEST(Errors, TheSimulatorAndTheTestModeAlsoPrintThem) {
+    for (const bool isSimulator : {true, false}) {
+        Player player(isSimulator ? "simulator" : "desktop");
+        player.config.isTestMode = !isSimulator;
+        player.start();
+        player.app().runtime().dispatch([] { throw std::runtime_error("printed"); });
+        EXPECT_THAT(player.app().platform.console, ElementsAre(StartsWith("printed "))) << isSimulator;
+    }
 }
 
 // The buffer files stay, since the collector refuses them.
