@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -122,7 +123,8 @@ TEST(Settings, AValueOfTheWrongTypeReadsAsItsDefaultAndStaysInTheFile) {
 struct TwoCopies {
     MemoryDocuments documents;
     std::vector<std::string> failures;
-    engine::JsonStore store{documents, [this](std::string message) { failures.push_back(message); }};
+    engine::JsonStore store{documents,
+                            [this](std::string message) { failures.push_back(std::move(message)); }};
     const Json defaults{{"isMute", false}, {"isLanguage", "en"}, {"isFirsttime", true}};
     mod::Settings early{store, defaults};
     mod::Settings late{store, defaults};

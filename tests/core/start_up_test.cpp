@@ -18,7 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::DeviceOption;
-using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::MatchesRegex;
 using testing::StartsWith;
