@@ -19,9 +19,12 @@ std::optional<std::int64_t> digitsRunTogether(std::string version) {
     return engine::parseDigits<std::int64_t>(version);
 }
 
-std::vector<std::optional<int>> numbersOf(const std::string& version) {
-    std::vector<std::optional<int>> numbers;
-    for (const auto piece : engine::split(version, '.')) numbers.push_back(engine::parseDigits(piece));
+// As wide as the digits run together, so that a long part compares as the number that it is.
+std::vector<std::optional<std::int64_t>> numbersOf(const std::string& version) {
+    std::vector<std::optional<std::int64_t>> numbers;
+    for (const auto piece : engine::split(version, '.')) {
+        numbers.push_back(engine::parseDigits<std::int64_t>(piece));
+    }
     return numbers;
 }
 
@@ -52,7 +55,7 @@ bool isNews(const Services& services, const std::string& target, const std::stri
     const std::string& installed =
         services.myData.isAndroidStoreBuild() ? config.androidVersionCode : config.version;
     const auto neededMajor = numbersOf(neededSystem).front();
-    const int systemMajor =
+    const std::int64_t systemMajor =
         numbersOf(services.runtime.ports.system.device().platformVersion).front().value_or(0);
     const auto announced = engine::textOf(services.settings.value("isAppUpdateNotificationVersion"));
 

@@ -42,6 +42,7 @@ TEST(Update, ANewerVersionIsAnnouncedOnce) {
         {"desktop", "1.3.0", R"({"appversion": "1.2.10"})", nullptr, false},
         {"desktop", "1.2.9", R"({"appversion": "1.2.10"})", nullptr, true},
         {"desktop", "1.3", R"({"appversion": "1.3.0"})", nullptr, false},
+        {"desktop", "1.2.5", R"({"appversion": "1.99999999999"})", nullptr, true},
         // Against a version code, and for the announced version, the digits run together.
         {"google", "125", R"({"appversion": "1.2.6"})", nullptr, true},
         {"amazon", "130", R"({"appversion": "1.2.10"})", nullptr, true},
@@ -54,6 +55,8 @@ TEST(Update, ANewerVersionIsAnnouncedOnce) {
         {"desktop", "1.2.5", R"({"appversion": true})", nullptr, false},
         {"desktop", "1.2.5", R"({"appversion": "1.2.6", "osversion": "six"})", nullptr, false},
         {"desktop", "1.2.5", "{\"appversion\": ", nullptr, false},
+        {"desktop", "1.2.5", "[\"1.2.6\"]", nullptr, false},
+        {"desktop", "1.2.5", "126", nullptr, false},
         {"desktop", "1.2.5", std::nullopt, nullptr, false},
         {"desktop", "x", R"({"appversion": "1.2.6"})", nullptr, false},
         {"simulator", "1.2.5", R"({"appversion": "1.2.6"})", nullptr, false},
