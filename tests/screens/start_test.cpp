@@ -54,6 +54,22 @@ TEST(StartTest, ATileOpensItsTypesList) {
     }
 }
 
+// On every screen the first row of tiles stands wholly below the top bar, where the index begins.
+TEST(StartTest, TheFirstRowIsNotCutOff) {
+    for (const engine::Size pixels : {engine::Size{480, 800}, {1080, 2340}, {1440, 3200}, {1536, 2048}}) {
+        Player player;
+        player.device.pixels = pixels;
+        player.start();
+        for (const auto orientation : {engine::Orientation::landscapeRight, engine::Orientation::portrait}) {
+            player.app().turn(orientation);
+            player.settle();
+            const double indexTop = orientation == engine::Orientation::portrait ? 85 : 76;
+            EXPECT_GE(player.image("index_zvb.png").box.top, indexTop)
+                << pixels.width << "x" << pixels.height;
+        }
+    }
+}
+
 TEST(StartTest, ADragOffATileOpensNothing) {
     Player player;
     player.start();
