@@ -96,6 +96,42 @@ TEST(RoadTest, OnePuzzleByTapsAlone) {
     EXPECT_EQ(player.takeEvents("alert").size(), 1u) << "the way back clears the quit guard";
 }
 
+TEST(ListTest, BackEscapeAndMenuLeaveOnceTheListIsBuilt) {
+    for (const char* key : {"back", "escape", "menu"}) {
+        Player player;
+        player.start();
+        player.tapImage("index_zvb.png");
+        player.app().key(key);
+        player.wait(50ms);
+        EXPECT_EQ(player.scene(), "scene.menu") << key << ": not before the first build";
+        player.settle();
+        player.app().key(key);
+        player.settle();
+        EXPECT_EQ(player.scene(), "scene.start") << key;
+        player.takeEvents("alert");
+        player.app().key("back");
+        EXPECT_EQ(player.takeEvents("alert").size(), 1u) << key << ": the quit guard is clear again";
+    }
+}
+
+TEST(ListTest, ATurnRebuildsTheListBehindAnOpenHelpPopup) {
+    Player player;
+    player.start();
+    player.openList("zvb");
+    player.tapImage("btn_explanation_zvb.png");
+    player.settle();
+    EXPECT_EQ(player.file("settings.json").at("isReadexplanation_zvb"), true);
+    player.app().turn(engine::Orientation::landscapeLeft);
+    EXPECT_FALSE(player.seesLabel("TXT_LOADING"));
+    EXPECT_EQ(entryBoxes(player).at(7).top, entryBoxes(player).at(0).top) << "eight entries to a row";
+    const ScreenObject close = player.image("btn_close.png");
+    const auto objects = player.app().look();
+    EXPECT_EQ(objects.back().content, close.content) << "the popup stays in front";
+    player.app().tap(close.box.center());
+    player.settle();
+    EXPECT_FALSE(player.seesLabel("HD_EXPLANATION"));
+}
+
 TEST(ListTest, PlayLabelsAndBestTimes) {
     Player player;
     player.start();
