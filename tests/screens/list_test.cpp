@@ -209,6 +209,18 @@ TEST(ListTest, TheSelectedButtonIgnoresATapOnItsMiddle) {
     EXPECT_EQ(player.documents.files.at("settings.json"), before);
 }
 
+TEST(ListTest, LeavingDropsAPendingRebuild) {
+    Player player;
+    player.start();
+    player.openList("zvb");
+    player.app().tap(selectorBoxes(player, "btn_stars").at(2).center());
+    player.app().key("back");  // Keys are not held back while the list is rebuilt.
+    player.wait(1s);
+    EXPECT_EQ(player.scene(), "scene.start");
+    EXPECT_THAT(player.takeEvents("error"), testing::IsEmpty());
+    EXPECT_EQ(player.file("settings.json").at("isLastDifficulty_zvb"), 3);
+}
+
 struct ScrollCase {
     const char* name;
     int solvedEntries;    // The first ones of the list.
