@@ -209,6 +209,32 @@ TEST(ListTest, TheSelectedButtonIgnoresATapOnItsMiddle) {
     EXPECT_EQ(player.documents.files.at("settings.json"), before);
 }
 
+// A touch on an entry opens it only while it still counts as a press.
+TEST(ListTest, ATouchOnAnEntry) {
+    using engine::TouchPhase;
+    struct Case {
+        const char* name;
+        std::vector<std::pair<TouchPhase, Point>> moves;  // From the entry's centre.
+        bool opens;
+    };
+    for (const Case& c :
+         {Case{"away sideways and back",
+               {{TouchPhase::moved, {90, 0}}, {TouchPhase::moved, {0, 0}}, {TouchPhase::ended, {0, 0}}},
+               true},
+          Case{"away sideways", {{TouchPhase::moved, {90, 0}}, {TouchPhase::ended, {90, 0}}}, false},
+          Case{"down and out", {{TouchPhase::moved, {0, 80}}, {TouchPhase::ended, {0, 0}}}, false},
+          Case{"cancelled", {{TouchPhase::cancelled, {0, 0}}}, true}}) {
+        Player player;
+        player.start();
+        player.openList("zvb");
+        const Point centre = entryBoxes(player).at(0).center();
+        player.app().touch(TouchPhase::began, centre);
+        for (const auto& [phase, by] : c.moves) player.app().touch(phase, {centre.x + by.x, centre.y + by.y});
+        player.settle();
+        EXPECT_EQ(player.scene() == "scene.game_zvb", c.opens) << c.name;
+    }
+}
+
 TEST(ListTest, LeavingDropsAPendingRebuild) {
     Player player;
     player.start();
