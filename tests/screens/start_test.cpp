@@ -70,6 +70,27 @@ TEST(StartTest, TheFirstRowIsNotCutOff) {
     }
 }
 
+TEST(StartTest, TheAdServiceStartsTwoSecondsAfterTheFirstEntry) {
+    Player player("google");
+    player.launch();
+    player.wait(2s);  // The splash.
+    ASSERT_EQ(player.scene(), "scene.start");
+    const auto inits = [&] {
+        int count = 0;
+        for (const Json& ad : player.takeEvents("ad")) count += ad.at("call") == "init";
+        return count;
+    };
+    inits();
+    player.openList("zvb");  // Leaving does not stop it.
+    player.wait(1500ms);
+    EXPECT_EQ(inits(), 0);
+    player.wait(300ms);
+    EXPECT_GE(inits(), 1);
+    player.tapImage("btn_back_zvb.png");
+    player.wait(5s);
+    EXPECT_EQ(inits(), 0) << "once a run";
+}
+
 TEST(StartTest, ADragOffATileOpensNothing) {
     Player player;
     player.start();

@@ -50,6 +50,18 @@ TEST(ToolsTest, TheLanguageSwitch) {
     }
 }
 
+TEST(ToolsTest, ASwitchFromAPuzzleLeadsToItsList) {
+    Player player("simulator");
+    player.start();
+    player.openPuzzle("zvkak", 1);
+    player.settle();
+    press(player, {"[", "4"});
+    EXPECT_EQ(player.scene(), "scene.menu");
+    EXPECT_EQ(player.services().myData.puzzle_type->code, "zvkak");
+    EXPECT_TRUE(player.seesText(player.services().str("PUZZLENAME_ZVKAK")));
+    EXPECT_EQ(player.services().localize.locale(), "fr");
+}
+
 TEST(ToolsTest, ASwitchedLanguageHoldsOnlyWhenChosen) {
     Player player("simulator");
     player.device.device.language = "fr";
