@@ -179,6 +179,41 @@ TEST(StartTest, HelpPagesOfEveryType) {
     EXPECT_EQ(textsInView(fresh), pages[5]);
 }
 
+TEST(StartTest, AChosenPageStartsAtItsTop) {
+    Player player;
+    player.start();
+    // Where the page's first heading stands, if it is in view.
+    const auto goalTop = [&]() -> std::optional<double> {
+        const auto goals = player.texts("The goal");
+        if (goals.empty()) return std::nullopt;
+        return goals.back().box.top;
+    };
+    openSettingsRow(player, Row::help);
+    player.app().tap(openControls(player).at(0).center());
+    player.settle();
+    const auto top = goalTop();
+    ASSERT_TRUE(top);
+    player.drag({240, 500}, {240, 250});
+    player.wait(1s);
+    ASSERT_NE(goalTop(), top) << "the page scrolls";
+    player.tapImage("btn_close.png");
+    player.wait(500ms);
+    openSettingsRow(player, Row::help);
+    player.app().tap(openControls(player).at(0).center());
+    player.settle();
+    EXPECT_EQ(goalTop(), top);
+}
+
+TEST(StartTest, BackOffersToQuitAndMenuDoesNothing) {
+    Player player;
+    player.start();
+    player.takeEvents("alert");
+    player.app().key("menu");
+    EXPECT_THAT(player.takeEvents("alert"), IsEmpty());
+    player.app().key("escape");
+    EXPECT_EQ(player.takeEvents("alert").size(), 1u);
+}
+
 TEST(StartTest, APopupStaysOpenThroughATurn) {
     Player player;
     player.start();
