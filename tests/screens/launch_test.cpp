@@ -37,7 +37,7 @@ void backToList(Player& player) {
     player.settle();
 }
 
-// A run of a store build, whose last interstitial was shown this long before, up to the built list.
+// A run of a build with ads, whose last interstitial was shown this long before, up to the built list.
 void startStoreRun(Player& player, std::int64_t sinceLastInterstitial) {
     player.start();
     player.putSettings({{"isInterstitialShown", now(player) - sinceLastInterstitial}});
@@ -104,6 +104,35 @@ TEST(LaunchTest, LeavingWhileWaitingCancelsTheLaunch) {
     player.app().adClosed();
     player.wait(1s);
     EXPECT_EQ(player.scene(), "scene.start");
+}
+
+TEST(LaunchTest, TheWaitPausesWhileTheAppIsSuspended) {
+    Player player("google");
+    startStoreRun(player, kHalfDay + 1);
+    launchFirst(player);
+    backToList(player);
+    ASSERT_FALSE(launchFirst(player));
+    player.app().system(engine::SystemEvent::suspend);
+    player.app().adClosed();
+    player.wait(1s);
+    EXPECT_EQ(player.scene(), "scene.menu");
+    player.app().system(engine::SystemEvent::resume);
+    player.settle();
+    EXPECT_EQ(player.scene(), "scene.game_zvb");
+}
+
+TEST(LaunchTest, TheSimulatorsInterstitialClosesAtOnce) {
+    Player player("simulator");
+    startStoreRun(player, kHalfDay + 1);
+    launchFirst(player);
+    backToList(player);
+    const std::int64_t tappedAt = now(player);
+    player.app().tap(entryBoxes(player).at(0).center());
+    player.wait(100ms);
+    EXPECT_EQ(player.scene(), "scene.menu");
+    EXPECT_EQ(player.file("settings.json").at("isInterstitialShown"), tappedAt) << "a pretended one counts";
+    player.wait(200ms);
+    EXPECT_EQ(player.scene(), "scene.game_zvb");
 }
 
 TEST(LaunchTest, BuildsOffTheStoresNeverShowOne) {
