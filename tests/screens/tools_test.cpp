@@ -6,6 +6,7 @@
 
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "list_player.hpp"
 
@@ -98,6 +99,7 @@ TEST(ToolsTest, OnlyTheSimulatorHasTheKeys) {
 TEST(ToolsTest, TheScreenshotKey) {
     for (const auto orientation : {engine::Orientation::portrait, engine::Orientation::landscapeRight}) {
         Player player("simulator");
+        player.device.unixTime += getpid();  // So that runs side by side do not share a file.
         player.start();
         player.app().turn(orientation);
         player.settle();
