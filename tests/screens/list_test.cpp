@@ -167,6 +167,22 @@ TEST(ListTest, ZvhEntriesShowTheirSizeAndNoSizeRow) {
     EXPECT_THAT(textsOn(player, entryBoxes(player).at(0)), Contains(fmt::format("{0}x{0}", side)));
 }
 
+// The list begins below the band, whose height depends on whether the type has a size row.
+TEST(ListTest, TheListBeginsBelowTheBand) {
+    for (const double insetTop : {0.0, 47.0}) {
+        for (const auto& [type, bandBottom] : {std::pair{"zvh", 134.0}, std::pair{"zvtat", 184.0}}) {
+            Player player;
+            player.device.insets.top = insetTop;
+            player.start();
+            player.openList(type);
+            const double unscrolledTop = bandBottom + insetTop + 63 - 52 * kScale;
+            EXPECT_NEAR(entryBoxes(player).at(0).top, unscrolledTop, 0.5) << type << " " << insetTop;
+            const engine::Box stars = selectorBoxes(player, "btn_stars").at(0);
+            EXPECT_NEAR(stars.center().y, bandBottom + insetTop - 34, 0.5) << type << " " << insetTop;
+        }
+    }
+}
+
 TEST(ListTest, RemembersTheChoicesOfEachType) {
     Player player;
     player.start();
