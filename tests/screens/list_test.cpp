@@ -167,6 +167,24 @@ TEST(ListTest, ZvhEntriesShowTheirSizeAndNoSizeRow) {
     EXPECT_THAT(textsOn(player, entryBoxes(player).at(0)), Contains(fmt::format("{0}x{0}", side)));
 }
 
+// In landscape the rows share one line: sizes in the left half, difficulties in the right.
+TEST(ListTest, TheRowsShareALineInLandscape) {
+    const auto rowCentre = [](Player& player, const std::string& stem) {
+        const auto boxes = selectorBoxes(player, stem);
+        return (boxes.front().left + boxes.back().right) / 2;
+    };
+    Player player;
+    player.start();
+    player.app().turn(engine::Orientation::landscapeLeft);
+    player.openList("zvtat");
+    EXPECT_NEAR(rowCentre(player, "btn_size"), 200, 0.5);
+    EXPECT_NEAR(rowCentre(player, "btn_stars"), 600, 0.5);
+    player.tapImage("btn_back_zvtat.png");
+    player.settle();
+    player.openList("zvh");
+    EXPECT_NEAR(rowCentre(player, "btn_stars"), 400, 0.5);
+}
+
 // The list begins below the band, whose height depends on whether the type has a size row.
 TEST(ListTest, TheListBeginsBelowTheBand) {
     for (const double insetTop : {0.0, 47.0}) {
