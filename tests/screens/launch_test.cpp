@@ -187,6 +187,23 @@ INSTANTIATE_TEST_SUITE_P(
                     RatingCase{"a second later", 20, {false, -kTwelveWeeks - 1}, true}),
     caseName<RatingCase>);
 
+TEST(RatingTest, LeavingWithoutAnAnswerAsksAgain) {
+    Player player;
+    player.start();
+    std::vector<int> ids(20);
+    std::iota(ids.begin(), ids.end(), 1);
+    putBestTimes(player, "zvkak", ids);
+    player.openList("zvkak");
+    ASSERT_TRUE(player.seesLabel("HD_RATING_POPUP"));
+    const std::string settings = player.documents.files.at("settings.json");
+    player.app().key("back");
+    player.settle();
+    EXPECT_EQ(player.scene(), "scene.start");
+    EXPECT_EQ(player.documents.files.at("settings.json"), settings);
+    player.openList("zvkak");
+    EXPECT_TRUE(player.seesLabel("HD_RATING_POPUP"));
+}
+
 TEST(RatingTest, TheAnswerHolds) {
     for (const bool willRate : {true, false}) {
         Player player("google");
