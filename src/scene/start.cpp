@@ -1,5 +1,6 @@
 #include "scene/start.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -13,6 +14,7 @@ constexpr engine::Millis kAdStartDelay{2000};
 constexpr Size kTile{145, 168};
 constexpr Size kTilePitch{155, 180};
 constexpr double kScrollingHeight = 360;
+constexpr double kTileMargin = 4;  // At least this much lies between the view's top and the tiles.
 
 struct Grid {
     int perRow;
@@ -28,8 +30,10 @@ Grid gridFor(const DeviceMetrics& metrics) {
         return {perRow, {20, 84 + spare}, W / perRow / 165};
     }
     const engine::Insets& insets = metrics.insetOverwrite;
-    return {
-        5, {35 + spare / 4 + metrics.tileInset(), 88 + spare}, (W - insets.left - insets.right) / 5 / 166};
+    const double scale = (W - insets.left - insets.right) / 5 / 166;
+    // On a wide phone the tiles grow faster than the extra width moves them down: keep their tops in view.
+    const double top = std::max(88 + spare, kTile.height / 2 * scale + kTileMargin);
+    return {5, {35 + spare / 4 + metrics.tileInset(), top}, scale};
 }
 
 }  // namespace
