@@ -1,0 +1,162 @@
+// Every label stays inside the control or plate under it, in every language, on the main screens and in their
+// popups, in both orientations.
+
+#include <gmock/gmock.h>
+
+#include "mod/localize.hpp"
+#include "scene/scenes.hpp"
+#include "support/player.hpp"
+
+namespace zuvelo::test {
+namespace {
+
+using Kind = ScreenObject::Kind;
+
+// The play sign of the video control keeps to its first units.
+constexpr double kPlaySign = 27;
+
+class LabelsFit : public ::testing::TestWithParam<std::string_view> {
+protected:
+    void SetUp() override {
+        player_.device.device.language = std::string(GetParam());
+        player_.resources.keepFirstPuzzlesOnly();
+        player_.start();
+    }
+
+    // Each text's ink must lie within the topmost image under it (one that a scroll view shows only in part
+    // counts by the part that shows); an image that fills the screen stands for the screen.
+    void checkScreen(const std::string& where) {
+        SCOPED_TRACE(std::string(GetParam()) + ", " + where);
+        ++screens_;
+        const std::vector<ScreenObject> all = player_.app().look();
+        const engine::Size size = player_.app().runtime().viewport().size;
+        const engine::Box screen{0, 0, size.width, size.height};
+        for (auto text = all.begin(); text != all.end(); ++text) {
+            if (text->kind != Kind::text || text->content.empty()) continue;
+            const auto under =
+                std::find_if(std::make_reverse_iterator(text), all.rend(), [&](const ScreenObject& o) {
+                    return o.kind == Kind::image && o.fill != engine::kBlack &&
+                           o.box.contains({text->ink.center().x, o.box.center().y}) &&
+                           o.box.overlaps(text->ink);
+                });
+            engine::Box room = under == all.rend() ? screen : under->box;
+            if (under != all.rend() && under->content.find("btn_large_video") != std::string::npos) {
+                room.left += kPlaySign;
+                room.right -= kPlaySign;
+            }
+            room = {std::max(room.left, screen.left), std::max(room.top, screen.top),
+                    std::min(room.right, screen.right), std::min(room.bottom, screen.bottom)};
+            // A popup's body may scroll, which cuts its texts at the top and the bottom.
+            const bool isScrolling =
+                under == all.rend() || under->content.find("block_") != std::string::npos;
+            const engine::Box& ink = text->ink;
+            constexpr double kSlack = 0.5;  // A rounding of the measure.
+            EXPECT_TRUE(ink.left >= room.left - kSlack && ink.right <= room.right + kSlack &&
+                        (isScrolling || (ink.top >= room.top - kSlack && ink.bottom <= room.bottom + kSlack)))
+                << "\"" << text->content << "\" [" << ink.left << ", " << ink.top << ", " << ink.right << ", "
+                << ink.bottom << "] leaves " << (under == all.rend() ? "the screen" : under->content) << " ["
+                << room.left << ", " << room.top << ", " << room.right << ", " << room.bottom << "]";
+        }
+    }
+
+    // Opens the screen and looks at it upright, then opens it again and turns the device.
+    void inBothOrientations(const std::string& where, const std::function<void()>& open) {
+        open();
+        player_.settle();
+        checkScreen(where + " upright");
+        open();
+        player_.settle();
+        player_.app().turn(engine::Orientation::landscapeLeft);
+        player_.settle();
+        checkScreen(where + " turned");
+        player_.app().turn(engine::Orientation::portrait);
+        player_.settle();
+    }
+
+    // Taps the control at the end of a popup's row.
+    void openRow(const std::string& label) {
+        const ScreenObject row = player_.texts(label).back();
+        for (const ScreenObject& control : player_.images("btn_open.png")) {
+            if (control.box.contains({control.box.center().x, row.box.center().y})) {
+                player_.app().tap(control.box.center());
+                player_.settle();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no control in the row of " << label;
+    }
+
+    // Opens the type's first puzzle and plays it up to that many cells before the end.
+    void play(const mod::PuzzleType& type, int cellsLeft) {
+        player_.openPuzzle(type.code, 1);
+        player_.settle();
+        for (int cell = 0; !player_.hasFile(player_.saveName()); ++cell) player_.tapCell(cell);
+        player_.solve(cellsLeft);
+    }
+
+    Player player_{"google"};  // A store build, which offers the video for the solution.
+    int screens_ = 0;
+};
+
+TEST_P(LabelsFit, OnTheStartScreenAndItsPopups) {
+    const auto settings = [&] {
+        player_.start();
+        player_.tapImage("btn_settings.png");
+        player_.settle();
+    };
+    const auto reset = [&] {
+        settings();
+        openRow(player_.services().str("TXT_SETTINGS_RESETGAME"));
+    };
+    const auto help = [&] {
+        settings();
+        openRow(player_.services().str("TXT_SETTINGS_EXPLANATION"));
+    };
+    inBothOrientations("start", [] {});
+    inBothOrientations("settings", settings);
+    inBothOrientations("choice of a reset", reset);
+    inBothOrientations("reset of all", [&] {
+        reset();
+        openRow(player_.services().str("TXT_ALL_PUZZLES"));
+    });
+    for (const mod::PuzzleType& type : scene::puzzleTypes()) {
+        const std::string name = player_.services().str(type.textKey("PUZZLENAME"));
+        inBothOrientations("reset of " + type.code, [&] {
+            reset();
+            openRow(name);
+        });
+        inBothOrientations("help of " + type.code, [&] {
+            help();
+            openRow(name);
+        });
+    }
+    EXPECT_EQ(screens_, 32);
+}
+
+TEST_P(LabelsFit, OnEveryListAndPuzzleScreen) {
+    for (const mod::PuzzleType& type : scene::puzzleTypes()) {
+        inBothOrientations("list of " + type.code, [&] {
+            player_.start();
+            player_.openList(type.code);
+        });
+        inBothOrientations("puzzle of " + type.code, [&] { player_.openPuzzle(type.code, 1); });
+        inBothOrientations("reset popup of " + type.code, [&] {
+            play(type, 1);
+            player_.tapTool("btn_reset");
+        });
+        inBothOrientations("resume popup of " + type.code, [&] {
+            play(type, 1);
+            player_.openPuzzle(type.code, 1);
+        });
+        inBothOrientations("solved popup of " + type.code, [&] {
+            play(type, 0);
+            player_.wait(3s);
+        });
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, LabelsFit, ::testing::ValuesIn(mod::kLanguages),
+                         [](const auto& language) { return std::string(language.param); });
+
+}  // namespace
+}  // namespace zuvelo::test
