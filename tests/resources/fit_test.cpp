@@ -1,6 +1,7 @@
 // Every label stays inside the control or plate under it, in every language, on the main screens and in their
 // popups, in both orientations.
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "mod/localize.hpp"
@@ -23,8 +24,8 @@ protected:
         player_.start();
     }
 
-    // Each text's ink must lie within the topmost image under it (one that a scroll view shows only in part
-    // counts by the part that shows); an image that fills the screen stands for the screen.
+    // Each text's ink must lie within the topmost image or rectangle under it (one that a scroll view shows
+    // only in part counts by the part that shows).
     void checkScreen(const std::string& where) {
         SCOPED_TRACE(std::string(GetParam()) + ", " + where);
         ++screens_;
@@ -35,7 +36,7 @@ protected:
             if (text->kind != Kind::text || text->content.empty()) continue;
             const auto under =
                 std::find_if(std::make_reverse_iterator(text), all.rend(), [&](const ScreenObject& o) {
-                    return o.kind == Kind::image && o.fill != engine::kBlack &&
+                    return (o.kind == Kind::rect || (o.kind == Kind::image && o.fill != engine::kBlack)) &&
                            o.box.contains({text->ink.center().x, o.box.center().y}) &&
                            o.box.overlaps(text->ink);
                 });
@@ -44,8 +45,9 @@ protected:
                 room.left += kPlaySign;
                 room.right -= kPlaySign;
             }
-            room = {std::max(room.left, screen.left), std::max(room.top, screen.top),
-                    std::min(room.right, screen.right), std::min(room.bottom, screen.bottom)};
+            // A list may scroll a text off the top or the bottom of the screen, but never off its sides.
+            room.left = std::max(room.left, screen.left);
+            room.right = std::min(room.right, screen.right);
             // A popup's body may scroll, which cuts its texts at the top and the bottom.
             const bool isScrolling =
                 under == all.rend() || under->content.find("block_") != std::string::npos;
@@ -153,6 +155,26 @@ TEST_P(LabelsFit, OnEveryListAndPuzzleScreen) {
             player_.wait(3s);
         });
     }
+}
+
+// The prompts that few players see: the rating prompt after many solved puzzles, and the quit prompt where
+// the system draws no alerts of its own.
+TEST_P(LabelsFit, OnTheRatingAndQuitPrompts) {
+    player_.resources.replaced.clear();
+    Json times = Json::object();
+    for (int id = 1; id <= 20; ++id) times[fmt::format("{:04}", id)] = "00:01:15";
+    player_.putFile("stats_zvb.json", {{"times", times}});
+    player_.device.hasNativeAlerts = false;
+    inBothOrientations("rating prompt and best times", [&] {
+        player_.start();
+        player_.openList("zvb");
+    });
+    ASSERT_TRUE(player_.seesLabel("HD_RATING_POPUP"));
+    inBothOrientations("quit prompt", [&] {
+        player_.start();
+        player_.app().key("back");
+    });
+    ASSERT_TRUE(player_.seesLabel("POPUP_CLOSE_HD"));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, LabelsFit, ::testing::ValuesIn(mod::kLanguages),
