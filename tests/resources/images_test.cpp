@@ -108,6 +108,46 @@ TEST(Images, AllTogetherStayUnderTheBudget) {
     EXPECT_LT(bytes, 1'500'000U);
 }
 
+// Without colour vision, a choice and a disabled control must still look unlike their plain twins: in grey,
+// a good share of their pixels differ clearly in lightness.
+TEST(Images, StatesDifferWithoutColour) {
+    const std::vector<std::pair<std::string, std::string>> twins = {
+        {"btn_size.png", "btn_size_active.png"},         {"btn_stars.png", "btn_stars_active.png"},
+        {"btn_large_zvb.png", "btn_large_disabled.png"}, {"btn_hint_zvb.png", "btn_hint_disabled.png"},
+        {"btn_reset_zvb.png", "btn_reset_disabled.png"},
+    };
+    for (const auto& [plain, other] : twins) {
+        const Bitmap a = load(plain);
+        const Bitmap b = load(other);
+        ASSERT_EQ(a.box(), b.box()) << other;
+        const auto grey = [](const Pixel& p) {
+            // Over white, as a viewer without colour sees it.
+            const auto over = [&](int channel) {
+                return static_cast<std::uint8_t>((channel * p.alpha + 255 * (255 - p.alpha)) / 255);
+            };
+            return luminance({over(p.red), over(p.green), over(p.blue)});
+        };
+        int differing = 0;
+        for (int y = 0; y < a.box().height(); ++y) {
+            for (int x = 0; x < a.box().width(); ++x) {
+                if (std::abs(grey(pixelAt(a, x, y)) - grey(pixelAt(b, x, y))) > 0.1) ++differing;
+            }
+        }
+        EXPECT_GT(differing, a.box().width() * a.box().height() / 20) << plain << " and " << other;
+    }
+}
+
+TEST(Fonts, ShipUnderTheirFourNamesWithTheirLicences) {
+    const std::string licences = readFile(resourceDir() / "fonts" / "LICENSES.txt");
+    for (const std::string font :
+         {"Futura-Bold.ttf", "Futura-Medium.ttf", "OpenSans-Bold.ttf", "OpenSans.ttf"}) {
+        EXPECT_GT(fs::file_size(resourceDir() / "fonts" / font), 10'000U) << font;
+        EXPECT_NE(licences.find(font), std::string::npos) << font;
+    }
+    EXPECT_THAT(licences, ::testing::HasSubstr("SIL Open Font License"));
+    EXPECT_THAT(licences, ::testing::HasSubstr("Apache License"));
+}
+
 // A piece's arms: 8 up, 4 right, 2 down, 1 left. Its image, turned a quarter clockwise, is the image of the
 // piece whose arms are turned.
 TEST(PipePieces, TurnWithTheirCodes) {
