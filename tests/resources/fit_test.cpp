@@ -1,10 +1,11 @@
 // Every label stays inside the control or plate under it, in every language, on the main screens and in their
-// popups, in both orientations.
+// popups, in both orientations; and every image there has two pixels for each unit it is shown at.
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "mod/localize.hpp"
+#include "platform/desktop/drawing/images.hpp"
 #include "scene/scenes.hpp"
 #include "support/player.hpp"
 
@@ -32,6 +33,11 @@ protected:
         const std::vector<ScreenObject> all = player_.app().look();
         const engine::Size size = player_.app().runtime().viewport().size;
         const engine::Box screen{0, 0, size.width, size.height};
+        for (const ScreenObject& image : all) {
+            // A scroll bar is drawn from a sheet of frames, its middle stretched to the bar's length.
+            if (image.kind == Kind::image && image.content.find("widget_scrollbar") == std::string::npos)
+                checkSharpness(image);
+        }
         for (auto text = all.begin(); text != all.end(); ++text) {
             if (text->kind != Kind::text || text->content.empty()) continue;
             const auto under =
@@ -59,6 +65,22 @@ protected:
                 << ink.bottom << "] leaves " << (under == all.rend() ? "the screen" : under->content) << " ["
                 << room.left << ", " << room.top << ", " << room.right << ", " << room.bottom << "]";
         }
+    }
+
+    // An image has at least two pixels for each unit that it takes on the screen, whichever way it is turned.
+    void checkSharpness(const ScreenObject& image) {
+        auto& size = pixelSizes_[image.content];
+        if (!size) {
+            const desktop::Bitmap bitmap = desktop::loadImage(desktop::findResources() / image.content);
+            size = engine::Size{static_cast<double>(bitmap.box().width()),
+                                static_cast<double>(bitmap.box().height())};
+        }
+        const double width = image.box.width();
+        const double height = image.box.height();
+        const bool isSharp = (size->width >= 2 * width - 1 && size->height >= 2 * height - 1) ||
+                             (size->width >= 2 * height - 1 && size->height >= 2 * width - 1);
+        EXPECT_TRUE(isSharp) << image.content << " " << size->width << "x" << size->height << " shown "
+                             << image.box.width() << "x" << image.box.height();
     }
 
     // Opens the screen and looks at it upright, then opens it again and turns the device.
@@ -98,6 +120,7 @@ protected:
 
     Player player_{"google"};  // A store build, which offers the video for the solution.
     int screens_ = 0;
+    std::map<std::string, std::optional<engine::Size>> pixelSizes_;
 };
 
 TEST_P(LabelsFit, OnTheStartScreenAndItsPopups) {
