@@ -176,8 +176,8 @@ TEST(PipePieces, ArmsJoinTheirNeighboursExactly) {
     const Bitmap straight = load("zvnet/a.png");  // Up and down.
     const int side = straight.box().width();
     const auto row = [](const Bitmap& image, int y) {
-        std::vector<Pixel> pixels;
-        for (int x = 0; x < image.box().width(); ++x) pixels.push_back(pixelAt(image, x, y));
+        std::vector<Pixel> pixels(static_cast<std::size_t>(image.box().width()));
+        for (std::size_t x = 0; x < pixels.size(); ++x) pixels[x] = pixelAt(image, static_cast<int>(x), y);
         return pixels;
     };
     const std::vector<Pixel> arm = row(straight, 0);
