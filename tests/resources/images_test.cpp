@@ -222,6 +222,8 @@ std::vector<Label> labels() {
     std::vector<Label> all = {
         {"btn_large_disabled.png", {0.2, 0.3, 0.8, 0.7}, {199, 199, 199}},
         {"btn_medium_blue.png", {0.15, 0.3, 0.85, 0.7}, popupLabel},
+        {"gdpr_button.png", {0.15, 0.3, 0.85, 0.7}, white},
+        {"gdpr_bg.jpg", {0, 0, 1, 1}, black},
         {"btn_size.png", {0.2, 0.3, 0.8, 0.7}, white},
         {"btn_size_active.png", {0.2, 0.3, 0.8, 0.7}, white},
         {"bg_top_inlay_index.png", {0.1, 0.2, 0.9, 0.8}, white},
