@@ -114,8 +114,9 @@ def zvkak(start, solution, solved, look):
         for i, line in enumerate(lines):
             clue = sum(weight for weight, code in enumerate(line, 1) if code == "#")
             labels = {n: text(clue, look["label"], look["size"])}
-            if look["aids"]:
+            if look["clues"]:
                 labels[-1] = text(i + 1, look["label"])
+            if look["aids"]:
                 total, colour = (clue, look["met"]) if solved else (0, look["label"])
                 labels[n + 52 / PITCH] = text(total, colour, weight=500)
             board.labels += [(k, i, label) if across else (i, k, label) for k, label in labels.items()]
@@ -152,7 +153,7 @@ def zvtat(start, solution, solved, look):
         tents = line.count("A")
         return text(tents, look["met"] if solved and tents else look["label"])
 
-    if look["aids"]:
+    if look["clues"]:
         board.labels += [(i, -1, clue(line)) for i, line in enumerate(columns(solution))]
         board.labels += [(-1, i, clue(line)) for i, line in enumerate(solution)]
     return board
@@ -163,7 +164,7 @@ TYPES = {draw.__name__: draw for draw in (zvb, zvh, zvkak, zvnet, zv3ir, zvtat)}
 
 def help_board(code, example, solved):
     """An example exactly as the puzzle screen shows it."""
-    look = BOARD | {"weighted": BOARD["blue"], "label": BOARD["digit"], "size": 32, "aids": True}
+    look = BOARD | {"weighted": BOARD["blue"], "label": BOARD["digit"], "size": 32, "aids": True, "clues": True}
     board = TYPES[code](example["start"].split(), example["solution"].split(), solved, look)
     return board.draw(344, BOARD["frame"])
 
@@ -178,7 +179,10 @@ def tile_board(code, example):
         "digit": mix(accent, COLOURS["night"], 0.6),
         "label": COLOURS["white"],
         "size": 46,
+        "met": COLOURS["white"],
+        # The numbers a puzzle gives around its board, but not the counts that the app keeps.
         "aids": False,
+        "clues": True,
     }
     board = TYPES[code](example["start"].split(), example["solution"].split(), True, look)
     return board.draw(114, mix(accent, COLOURS["night"], 0.3), rounding=7)

@@ -50,8 +50,9 @@ def type_pictures(code, examples):
 
 
 def cell_pictures():
+    # Six pieces fill a row of the board, which on a wide screen gives each up to 90 units: three pixels a unit.
     for code in range(16):
-        yield square(f"zvnet/{code:x}.png", 60, boards.piece(code))
+        yield (*square(f"zvnet/{code:x}.png", 60, boards.piece(code)), 3)
     yield square("zvh/img_correct.png", 56, boards.use("ring"))
     yield square("zvtat/icon_1.png", 50, boards.use("tree"))
     yield square("zvtat/icon_2.png", 50, boards.use("tent"))
@@ -111,10 +112,10 @@ def run(*command, feed=None):
     return subprocess.run([str(word) for word in command], input=feed, stdout=subprocess.PIPE, check=True).stdout
 
 
-def render_picture(name, svg):
+def render_picture(name, svg, pixels_per_unit=PIXELS_PER_UNIT):
     path = RESOURCES / "images" / name
     path.parent.mkdir(parents=True, exist_ok=True)
-    png = run("rsvg-convert", "--zoom", PIXELS_PER_UNIT, feed=svg.encode())
+    png = run("rsvg-convert", "--zoom", pixels_per_unit, feed=svg.encode())
     if path.suffix == ".jpg":
         run("convert", "png:-", *"-strip -type TrueColor -sampling-factor 1x1 -quality 92".split(), path, feed=png)
     else:
