@@ -65,6 +65,13 @@ TEST(JsonStore, NeverWritesOverAFileItCouldNotRead) {
     EXPECT_EQ(s.failures, std::vector<std::string>{"Could not save stats_zvb.json"});
     EXPECT_FALSE(s.documents.files.contains("stats_zvb.json"));
 
+    // Nor over one that was never loaded.
+    s.documents.files["game_zvb_0001_003.json"] = "{}";
+    s.documents.unreadable.insert("game_zvb_0001_003.json");
+    EXPECT_FALSE(s.store.saveJsonFile("game_zvb_0001_003.json", Json::object()));
+    s.documents.unreadable.clear();
+    EXPECT_FALSE(s.store.saveJsonFile("game_zvb_0001_003.json", Json::object()));  // Until it is loaded.
+
     // Nor over a damaged one that could not be set aside.
     s.documents.files["game.json"] = "garbage";
     s.documents.allows = [](MemoryDocuments::Change change, const std::string&) {
