@@ -12,7 +12,6 @@ namespace {
 
 using engine::Group;
 using engine::Node;
-using engine::Point;
 using engine::Rect;
 using engine::Size;
 using engine::TouchEvent;
@@ -195,7 +194,8 @@ private:
 
 class TapSquare : public engine::Scene {
 public:
-    TapSquare(engine::Runtime& runtime, std::vector<std::string>& log, std::string name, std::string next) {
+    TapSquare(engine::Runtime& runtime, std::vector<std::string>& log, const std::string& name,
+              const std::string& next) {
         addAt<Rect>({240, 400}, Size{200, 200}).onTap([&runtime, &log, name, next] {
             log.push_back(name + " tapped");
             if (!next.empty()) runtime.scenes.gotoScene(next);
