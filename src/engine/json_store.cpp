@@ -65,9 +65,11 @@ std::optional<Json> JsonStore::loadJsonFile(const std::string& name, const Shape
     const FileContent file = documents_.read(name);
     if (file.status == FileContent::Status::unreadable) {
         untouchable_.insert(name);
+        known_.erase(name);
         return std::nullopt;
     }
     untouchable_.erase(name);
+    known_.insert(name);
     if (file.status == FileContent::Status::missing) return std::nullopt;
 
     auto value = decodeJson(file.bytes);
@@ -77,8 +79,14 @@ std::optional<Json> JsonStore::loadJsonFile(const std::string& name, const Shape
 }
 
 bool JsonStore::saveJsonFile(const std::string& name, const Json& value, Durability durability) {
+    // A file that was never loaded, such as a step of an undo history from an earlier run, may be one
+    // that cannot be read, and so must not be replaced either.
+    if (!known_.contains(name) && documents_.read(name).status == FileContent::Status::unreadable) {
+        untouchable_.insert(name);
+    }
     const bool isSaved =
         !untouchable_.contains(name) && documents_.write(name, encodeJson(value), durability);
+    if (isSaved) known_.insert(name);
     if (!isSaved) onFailure_("Could not save " + name);
     return isSaved;
 }
@@ -89,7 +97,9 @@ void JsonStore::setAside(const std::string& name) {
 
 void JsonStore::remove(const std::string& name) {
     // A damaged file that could not be set aside is kept for the same reason that it is not written over.
-    if (!untouchable_.contains(name)) documents_.remove(name);
+    if (untouchable_.contains(name)) return;
+    documents_.remove(name);
+    known_.erase(name);
 }
 
 }  // namespace zuvelo::engine

@@ -46,6 +46,7 @@ private:
     Documents& documents_;
     std::function<void(std::string message)> onFailure_;
     std::set<std::string> untouchable_;
+    std::set<std::string> known_;  // Read, found missing, or written in this run: the app's own.
 };
 
 }  // namespace zuvelo::engine

@@ -58,6 +58,7 @@ void Runtime::advance() {
 }
 
 void Runtime::dispatch(const std::function<void()>& handler) {
+    ++dispatchDepth_;
     try {
         handler();
     } catch (const std::exception& error) {
@@ -65,6 +66,9 @@ void Runtime::dispatch(const std::function<void()>& handler) {
     } catch (...) {
         unreportedErrors_.push_back({"Unknown exception", ports.system.exceptionTrace()});
     }
+    // A handler that runs inside another one is part of that event: the outer handler may still be
+    // inside the screen that either of them replaced.
+    if (--dispatchDepth_ > 0) return;
     scenes.destroyHidden();
     reportErrors();
 }

@@ -89,6 +89,7 @@ private:
 
     AlertView* alert_ = nullptr;
     std::vector<UnhandledError> unreportedErrors_;
+    int dispatchDepth_ = 0;
 };
 
 }  // namespace zuvelo::engine

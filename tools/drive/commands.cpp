@@ -7,11 +7,15 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/json_store.hpp"
 #include "engine/strings.hpp"
 
 namespace zuvelo::drive {
 namespace {
 
+using engine::fieldOf;
 using engine::Json;
 using engine::SystemEvent;
 using engine::TouchPhase;
@@ -52,8 +56,10 @@ void key(Harness& harness, const std::string& name) {
 }
 
 void turn(Harness& harness, const std::string& name) {
+    // "landscape" is short for the way that a phone is most often turned.
+    const std::string& full = name == "landscape" ? "landscapeRight" : name;
     const auto& names = engine::kOrientationNames;
-    const auto* const found = std::find(names.begin(), names.end(), name);
+    const auto* const found = std::find(names.begin(), names.end(), full);
     require(found != names.end(), "unknown orientation: " + name);
     harness.turn(static_cast<engine::Orientation>(found - names.begin()));
 }
@@ -116,15 +122,32 @@ const std::map<std::string, Command>& commands() {
     return kCommands;
 }
 
-Json describe(const ScreenObject& object) {
+// Answers keep their keys in the order in which the protocol gives them, so that a reader finds what
+// matters first.
+using Line = nlohmann::ordered_json;
+
+Line describe(const ScreenObject& object) {
     constexpr std::array kKinds{"rect", "image", "text"};
     const char* kind = kKinds.at(static_cast<std::size_t>(object.kind));
-    Json description{{"kind", kind},
+    Line description{{"kind", kind},
                      {"box", {object.box.left, object.box.top, object.box.right, object.box.bottom}},
                      {"alpha", object.alpha},
                      {"fill", {object.fill.red, object.fill.green, object.fill.blue}}};
     if (object.kind != ScreenObject::Kind::rect) description[kind] = object.content;
     return description;
+}
+
+// Its kind first, then the rest of its fields.
+Line describe(const Json& event) {
+    Line description{{"kind", fieldOf(event, "kind")}};
+    for (const auto& [key, value] : event.items()) {
+        if (key != "kind") description[key] = value;
+    }
+    return description;
+}
+
+Line refusal(const std::string& error) {
+    return {{"ok", false}, {"error", error}};
 }
 
 }  // namespace
@@ -135,16 +158,17 @@ Answer runCommand(Harness& harness, const std::string& line) {
     try {
         require(commands().contains(name), "unknown command: " + name);
         commands().at(name)(harness, std::string(engine::trim(words.substr(name.size()))));
-    } catch (const std::invalid_argument& refusal) {
-        return {engine::encodeJson({{"ok", false}, {"error", refusal.what()}})};
+    } catch (const std::invalid_argument& refused) {
+        return {refusal(refused.what()).dump(-1, ' ', false, Json::error_handler_t::replace)};
     }
 
-    Json answer{{"ok", true}, {"scene", harness.scene()}, {"events", harness.takeEvents()}};
+    Line answer{{"ok", true}, {"scene", harness.scene()}, {"events", Line::array()}};
+    for (const Json& event : harness.takeEvents()) answer["events"].push_back(describe(event));
     if (name == "look") {
-        Json& objects = answer["objects"] = Json::array();
+        Line& objects = answer["objects"] = Line::array();
         for (const ScreenObject& object : harness.look()) objects.push_back(describe(object));
     }
-    return {engine::encodeJson(answer), name == "exit"};
+    return {answer.dump(-1, ' ', false, Json::error_handler_t::replace), name == "exit"};
 }
 
 }  // namespace zuvelo::drive

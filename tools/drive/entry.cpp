@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
 
     return desktop::runProgram(cli, argc, argv, [&] {
         setup.device = headless::deviceProfiles().at(build);
-        setup.device.language = locale;
+        // A locale such as "pt_BR.UTF-8" is given by its language alone, as a device reports it.
+        setup.device.language = locale.substr(0, locale.find_first_of("_.@-"));
         if (setup.resourceRoot.empty()) setup.resourceRoot = desktop::findResources();
         serve(setup, documents);
     });
