@@ -1,0 +1,127 @@
+// The real zuvelo program in a real window, taking real clicks and keys.
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include "x_session.hpp"
+
+namespace zuvelo::xtest {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// Places on the start screen, in the pixels of a 480x800 window.
+constexpr int kSettingsX = 33;
+constexpr int kSettingsY = 33;
+constexpr int kSoundX = 420;
+constexpr int kSoundY = 210;
+constexpr int kPopupCloseX = 453;
+constexpr int kPopupCloseY = 123;
+
+class RealWindow : public testing::Test {
+protected:
+    static void SetUpTestSuite() { server_ = std::make_unique<XServer>(); }
+    static void TearDownTestSuite() { server_.reset(); }
+
+    RealWindow() : documents_(fs::temp_directory_path() / ("zuvelo-window-" + std::to_string(getpid()))) {
+        fs::remove_all(documents_);
+    }
+    ~RealWindow() override { fs::remove_all(documents_); }
+
+    // Opens the app on its start screen, once the splash is over.
+    std::unique_ptr<AppWindow> openApp(const std::string& size = "480x800") {
+        auto app = std::make_unique<AppWindow>(
+            *server_, std::vector<std::string>{"--documents", documents_.string(), "--size", size});
+        app->awaitWindow(10s);
+        const bool isStarted = waitFor([&] { return fs::exists(documents_ / "settings.json"); }, 10s);
+        EXPECT_TRUE(isStarted);
+        std::this_thread::sleep_for(3s);
+        return app;
+    }
+
+    nlohmann::json settings() const {
+        std::ifstream in(documents_ / "settings.json");
+        return nlohmann::json::parse(in, nullptr, false);
+    }
+
+    // Waits for the picture to differ from `before`, then for it to settle.
+    static Picture awaitChange(const AppWindow& app, const Picture& before) {
+        EXPECT_TRUE(waitFor([&] { return app.grabAll() != before; }, 5s)) << "the window did not change";
+        Picture now = app.grabAll();
+        for (Picture next; waitFor([&] { return (next = app.grabAll()) != now; }, 300ms);) now = next;
+        return now;
+    }
+
+    static std::unique_ptr<XServer> server_;
+    fs::path documents_;
+};
+
+std::unique_ptr<XServer> RealWindow::server_;
+
+TEST_F(RealWindow, ClickOnTheSoundControlAndKeyForTheQuitPrompt) {
+    const auto app = openApp();
+    const Picture start = app->grabAll();
+    ASSERT_EQ(start.width, 480);
+    ASSERT_EQ(start.height, 800);
+    ASSERT_EQ(settings().value("isMute", true), false);
+
+    app->click(kSettingsX, kSettingsY);
+    const Picture popup = awaitChange(*app, start);
+    app->click(kSoundX, kSoundY);
+    EXPECT_TRUE(waitFor([&] { return settings().value("isMute", false); }, 5s)) << "the sound stayed on";
+    const Picture muted = awaitChange(*app, popup);
+    EXPECT_NE(muted.at(kSoundX, kSoundY), popup.at(kSoundX, kSoundY));
+
+    app->click(kPopupCloseX, kPopupCloseY);
+    const Picture closed = awaitChange(*app, muted);
+    EXPECT_EQ(closed, start);
+
+    // The quit prompt is drawn in the window, and the loop goes on to take the key that closes it.
+    app->pressKey("Escape");
+    const Picture prompt = awaitChange(*app, closed);
+    app->pressKey("Escape");
+    EXPECT_EQ(awaitChange(*app, prompt), start);
+    EXPECT_TRUE(app->process().isRunning());
+}
+
+// A window turned wider than high lays the screen out anew, and fills all of it.
+TEST_F(RealWindow, TurnsToLandscapeWhenResized) {
+    const auto app = openApp();
+    const Picture portrait = app->grabAll();
+    app->resize(800, 480);
+    const Picture landscape = awaitChange(*app, portrait);
+    ASSERT_EQ(landscape.width, 800);
+    ASSERT_EQ(landscape.height, 480);
+    // The content area sits at the left; the space to its right is drawn, not left black.
+    EXPECT_NE(landscape.at(780, 240), 0U);
+    EXPECT_NE(landscape.at(780, 20), 0U);
+
+    // The settings control is still where the layout puts it, and still answers.
+    app->click(kSettingsX, kSettingsY);
+    awaitChange(*app, landscape);
+}
+
+TEST_F(RealWindow, ClosingSigintAndSigtermEndIt) {
+    const std::pair<std::string, std::function<void(AppWindow&)>> ways[] = {
+        {"close", [](AppWindow& app) { app.askToClose(); }},
+        {"SIGINT", [](AppWindow& app) { app.process().signal(SIGINT); }},
+        {"SIGTERM", [](AppWindow& app) { app.process().signal(SIGTERM); }},
+    };
+    for (const auto& [name, quit] : ways) {
+        const auto app = openApp();
+        quit(*app);
+        EXPECT_EQ(app->process().awaitExit(10s), 0) << name;
+    }
+}
+
+}  // namespace
+}  // namespace zuvelo::xtest
