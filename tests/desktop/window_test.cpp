@@ -44,7 +44,9 @@ protected:
         app->awaitWindow(10s);
         const bool isStarted = waitFor([&] { return fs::exists(documents_ / "settings.json"); }, 10s);
         EXPECT_TRUE(isStarted);
+        // The splash holds still for most of its two seconds, so only what follows it counts.
         std::this_thread::sleep_for(3s);
+        awaitStill(*app);
         return app;
     }
 
@@ -53,12 +55,17 @@ protected:
         return nlohmann::json::parse(in, nullptr, false);
     }
 
+    // Waits until the picture has not changed for a while, and gives it.
+    static Picture awaitStill(const AppWindow& app) {
+        Picture now = app.grabAll();
+        for (Picture next; waitFor([&] { return (next = app.grabAll()) != now; }, 400ms);) now = next;
+        return now;
+    }
+
     // Waits for the picture to differ from `before`, then for it to settle.
     static Picture awaitChange(const AppWindow& app, const Picture& before) {
         EXPECT_TRUE(waitFor([&] { return app.grabAll() != before; }, 5s)) << "the window did not change";
-        Picture now = app.grabAll();
-        for (Picture next; waitFor([&] { return (next = app.grabAll()) != now; }, 300ms);) now = next;
-        return now;
+        return awaitStill(app);
     }
 
     static std::unique_ptr<XServer> server_;
