@@ -26,6 +26,10 @@ constexpr int kSoundX = 420;
 constexpr int kSoundY = 210;
 constexpr int kPopupCloseX = 453;
 constexpr int kPopupCloseY = 123;
+// From the start screen to the first puzzle of the first type, and the close control of its help.
+constexpr std::pair kFirstTile{90, 160};
+constexpr std::pair kFirstPuzzle{65, 247};
+constexpr std::pair kPopupClose{kPopupCloseX, kPopupCloseY};
 
 class RealWindow : public testing::Test {
 protected:
@@ -115,6 +119,35 @@ TEST_F(RealWindow, TurnsToLandscapeWhenResized) {
     // The settings control is still where the layout puts it, and still answers.
     app->click(kSettingsX, kSettingsY);
     awaitChange(*app, landscape);
+}
+
+// Minimising suspends the app, which stores the play time of the open puzzle; bringing the window
+// back resumes it.
+TEST_F(RealWindow, MinimisingSuspends) {
+    const auto app = openApp();
+    Picture now = app->grabAll();
+    for (const auto& [x, y] : {kFirstTile, kFirstPuzzle, kPopupClose}) {
+        app->click(x, y);
+        now = awaitChange(*app, now);
+    }
+    const auto playTime = [&]() -> int {
+        for (const auto& entry : fs::directory_iterator(documents_)) {
+            const std::string name = entry.path().filename();
+            if (!name.starts_with("game_zvb_") || name.size() != std::string("game_zvb_0000.json").size())
+                continue;
+            std::ifstream in(entry.path());
+            return nlohmann::json::parse(in, nullptr, false).value("playtime", -1);
+        }
+        return -1;
+    };
+    ASSERT_EQ(playTime(), 0);
+
+    std::this_thread::sleep_for(2s);
+    app->setMinimised(true);
+    EXPECT_TRUE(waitFor([&] { return playTime() >= 1; }, 5s)) << "the play time was not stored";
+    app->setMinimised(false);
+    app->pressKey("Escape");  // Back to the list.
+    awaitChange(*app, now);
 }
 
 TEST_F(RealWindow, ClosingSigintAndSigtermEndIt) {

@@ -216,6 +216,19 @@ void AppWindow::askToClose() const {
     XFlush(display);
 }
 
+void AppWindow::setMinimised(bool isMinimised) const {
+    Display* display = server_.display();
+    const Atom state = XInternAtom(display, "_NET_WM_STATE", False);
+    Atom hidden = XInternAtom(display, "_NET_WM_STATE_HIDDEN", False);
+    if (isMinimised) {
+        XChangeProperty(display, window_, state, XA_ATOM, 32, PropModeReplace,
+                        reinterpret_cast<unsigned char*>(&hidden), 1);
+    } else {
+        XDeleteProperty(display, window_, state);
+    }
+    XFlush(display);
+}
+
 bool waitFor(const std::function<bool()>& isDone, milliseconds patience, milliseconds step) {
     const auto deadline = Clock::now() + patience;
     while (!isDone()) {

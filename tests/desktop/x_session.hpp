@@ -91,6 +91,8 @@ public:
     void resize(int width, int height) const;
     // As the window manager's close button would ask.
     void askToClose() const;
+    // As the window manager marks a window that it has minimised, and one that it has brought back.
+    void setMinimised(bool isMinimised) const;
 
 private:
     XServer& server_;
