@@ -165,9 +165,9 @@ TEST_F(CurlNetworkTest, RefusesAnUntrustedCertificate) {
 TEST_F(CurlNetworkTest, FailsOnARefusedConnectionAndOnTimeOut) {
     const int probe = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    ASSERT_EQ(bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     socklen_t length = sizeof address;
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+    ASSERT_EQ(getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length), 0);
     close(probe);  // Nobody listens on that port now.
     const std::string refused = "https://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/v3/";
 
