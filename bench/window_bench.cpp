@@ -92,7 +92,7 @@ int main() {
         fs::temp_directory_path() / ("zuvelo-bench-window-" + std::to_string(getpid()));
     fs::remove_all(documents);
     XServer server;
-    AppWindow app(server, {"--documents", documents.string(), "--size", "480x800"},
+    AppWindow app(server, {"--documents", documents.string(), "--size", "480x800"}, {},
                   documents.string() + ".log");
     app.awaitWindow(10s);
 

@@ -42,9 +42,10 @@ protected:
     ~RealWindow() override { fs::remove_all(documents_); }
 
     // Opens the app on its start screen, once the splash is over.
-    std::unique_ptr<AppWindow> openApp(const std::string& size = "480x800") {
+    std::unique_ptr<AppWindow> openApp(const std::vector<std::string>& environment = {}) {
         auto app = std::make_unique<AppWindow>(
-            *server_, std::vector<std::string>{"--documents", documents_.string(), "--size", size});
+            *server_, std::vector<std::string>{"--documents", documents_.string(), "--size", "480x800"},
+            environment);
         app->awaitWindow(10s);
         const bool isStarted = waitFor([&] { return fs::exists(documents_ / "settings.json"); }, 10s);
         EXPECT_TRUE(isStarted);
@@ -78,11 +79,13 @@ protected:
 
 std::unique_ptr<XServer> RealWindow::server_;
 
+// The locale also decides the language, which start-up stores in the settings.
 TEST_F(RealWindow, ClickOnTheSoundControlAndKeyForTheQuitPrompt) {
-    const auto app = openApp();
+    const auto app = openApp({"LC_ALL=", "LC_MESSAGES=", "LANG=pt_BR.UTF-8"});
     const Picture start = app->grabAll();
     ASSERT_EQ(start.width, 480);
     ASSERT_EQ(start.height, 800);
+    EXPECT_EQ(settings().value("isLanguage", ""), "pt");
     ASSERT_EQ(settings().value("isMute", true), false);
 
     app->click(kSettingsX, kSettingsY);

@@ -1,5 +1,6 @@
 #include "x_session.hpp"
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstdio>
@@ -49,15 +50,27 @@ bool isAppWindow(Display* display, Window window) {
     return isOurs;
 }
 
+std::vector<std::string> withDisplay(std::vector<std::string> environment, const XServer& server) {
+    environment.push_back("DISPLAY=" + server.name());
+    return environment;
+}
+
 }  // namespace
 
 Process::Process(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                  const std::vector<std::string>& environment, const std::filesystem::path& output) {
     std::vector<std::string> argv{program.string()};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    std::vector<std::string> envp;
-    for (char** variable = environ; *variable != nullptr; ++variable) envp.emplace_back(*variable);
-    envp.insert(envp.end(), environment.begin(), environment.end());
+    // A variable that is given replaces the one of the same name that this process has.
+    std::vector<std::string> envp = environment;
+    const auto isGiven = [&](std::string_view variable) {
+        const std::string_view name = variable.substr(0, variable.find('=') + 1);
+        return std::ranges::any_of(environment,
+                                   [&](const std::string& given) { return given.starts_with(name); });
+    };
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        if (!isGiven(*variable)) envp.emplace_back(*variable);
+    }
     auto argPointers = pointersTo(argv);
     auto envPointers = pointersTo(envp);
     posix_spawn_file_actions_t actions{};
@@ -121,8 +134,8 @@ XServer::~XServer() {
 }
 
 AppWindow::AppWindow(XServer& server, const std::vector<std::string>& arguments,
-                     const std::filesystem::path& output)
-    : server_(server), app_(ZUVELO_PROGRAM, arguments, {"DISPLAY=" + server.name()}, output) {}
+                     std::vector<std::string> environment, const std::filesystem::path& output)
+    : server_(server), app_(ZUVELO_PROGRAM, arguments, withDisplay(std::move(environment), server), output) {}
 
 void AppWindow::awaitWindow(milliseconds patience) {
     Display* display = server_.display();

@@ -73,7 +73,7 @@ class AppWindow {
 public:
     // `arguments` follow the program's name.
     AppWindow(XServer& server, const std::vector<std::string>& arguments,
-              const std::filesystem::path& output = {});
+              std::vector<std::string> environment = {}, const std::filesystem::path& output = {});
 
     Process& process() { return app_; }
 
