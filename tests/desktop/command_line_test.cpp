@@ -49,6 +49,7 @@ TEST_F(CommandLine, BadOptionsAndUnwritableDocumentsExitWith2) {
         {"--size", "0x800"},
         {"--size", "480"},
         {"--size", "wide"},
+        {"--size", "480x800x2"},
         {"--insets", "1,2,3,4"},  // Only the simulator has insets.
         {"--simulator", "--insets", "1,2"},
         {"--documents"},
