@@ -30,6 +30,11 @@ constexpr int kPopupCloseY = 123;
 constexpr std::pair kFirstTile{90, 160};
 constexpr std::pair kFirstPuzzle{65, 247};
 constexpr std::pair kPopupClose{kPopupCloseX, kPopupCloseY};
+constexpr std::pair kSettings{kSettingsX, kSettingsY};
+constexpr std::pair kSound{kSoundX, kSoundY};
+// The middle of the top left cell of the 6x6 board, whose cells lie 75 pixels apart.
+constexpr int kFirstCellX = 53;
+constexpr int kFirstCellY = 129;
 
 class RealWindow : public testing::Test {
 protected:
@@ -122,6 +127,26 @@ TEST_F(RealWindow, TurnsToLandscapeWhenResized) {
     // The settings control is still where the layout puts it, and still answers.
     app->click(kSettingsX, kSettingsY);
     awaitChange(*app, landscape);
+}
+
+// Each frame paints only what changed since the one before; after many such frames the window still
+// shows what a whole new painting of it shows.
+TEST_F(RealWindow, PaintsOnlyChangesYetMatchesAWholePainting) {
+    const auto app = openApp();
+    Picture now = app->grabAll();
+    for (const auto& [x, y] : {kSettings, kSound, kPopupClose, kFirstTile, kFirstPuzzle, kPopupClose}) {
+        app->click(x, y);
+        now = awaitChange(*app, now);
+    }
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 6; ++column)
+            app->click(kFirstCellX + 75 * column, kFirstCellY + 75 * row);
+    }
+    const Picture played = awaitStill(*app);
+
+    app->coverAndUncover();
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(awaitStill(*app), played);
 }
 
 // Minimising suspends the app, which stores the play time of the open puzzle; bringing the window

@@ -228,6 +228,28 @@ void AppWindow::askToClose() const {
     XFlush(display);
 }
 
+void AppWindow::coverAndUncover() const {
+    Display* display = server_.display();
+    const Window root = DefaultRootWindow(display);
+    XWindowAttributes attributes{};
+    XGetWindowAttributes(display, window_, &attributes);
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, window_, root, 0, 0, &x, &y, &child);
+    constexpr unsigned long kMagenta = 0xff00ff;
+    const Window cover =
+        XCreateSimpleWindow(display, root, x, y, attributes.width, attributes.height, 0, kMagenta, kMagenta);
+    XSetWindowAttributes unmanaged{};
+    unmanaged.override_redirect = True;
+    XChangeWindowAttributes(display, cover, CWOverrideRedirect, &unmanaged);
+    XMapRaised(display, cover);
+    XSync(display, False);
+    std::this_thread::sleep_for(milliseconds(200));
+    XDestroyWindow(display, cover);
+    XSync(display, False);
+}
+
 void AppWindow::setMinimised(bool isMinimised) const {
     Display* display = server_.display();
     const Atom state = XInternAtom(display, "_NET_WM_STATE", False);

@@ -91,6 +91,8 @@ public:
     void resize(int width, int height) const;
     // As the window manager's close button would ask.
     void askToClose() const;
+    // Lays another window over all of this one and takes it away, so that all of it must be painted anew.
+    void coverAndUncover() const;
     // As the window manager marks a window that it has minimised, and one that it has brought back.
     void setMinimised(bool isMinimised) const;
 
