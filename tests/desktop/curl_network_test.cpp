@@ -62,6 +62,7 @@ struct Certificates {
 
 struct Received {
     std::string path;
+    bool hasContentType;
     std::string contentType;
     std::string body;
 };
@@ -74,7 +75,8 @@ protected:
           server_(certificates_.certificate.c_str(), certificates_.key.c_str()) {
         server_.Post("/v3/", [this](const httplib::Request& request, httplib::Response& response) {
             const std::scoped_lock lock(mutex_);
-            received_.push_back({request.path, request.get_header_value("Content-Type"), request.body});
+            received_.push_back({request.path, request.has_header("Content-Type"),
+                                 request.get_header_value("Content-Type"), request.body});
             response.status = 200;
         });
         server_.Post("/broken/",
@@ -149,7 +151,7 @@ TEST_F(CurlNetworkTest, PostsPathHeaderAndBody) {
     EXPECT_EQ(requests[0].contentType, "application/json");
     EXPECT_EQ(requests[0].body, body);
     EXPECT_EQ(requests[1].body, "plain");
-    EXPECT_NE(requests[1].contentType, "application/json");
+    EXPECT_FALSE(requests[1].hasContentType);
 }
 
 TEST_F(CurlNetworkTest, AnswersAServerErrorWithItsStatus) {

@@ -50,6 +50,8 @@ bool CurlNetwork::isConnected() {
 
 void CurlNetwork::post(engine::HttpRequest request, ResponseListener listener) {
     Transfer transfer{.listener = std::move(listener)};
+    // Without a type of the request's own, libcurl would call the body a form.
+    if (!request.headers.contains("Content-Type")) request.headers.emplace("Content-Type", "");
     for (const auto& [name, value] : request.headers) {
         const std::string line = fmt::format("{}: {}", name, value);
         transfer.headers.reset(curl_slist_append(transfer.headers.release(), line.c_str()));
