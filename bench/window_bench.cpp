@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -54,17 +53,16 @@ long contextSwitches(pid_t process) {
     return total;
 }
 
-// Milliseconds of processor time that the program has used.
+// Milliseconds of processor time that the program has used, added over all its threads.
 double processorMs(pid_t process) {
-    std::ifstream stat(fs::path("/proc") / std::to_string(process) / "stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), {});
-    std::istringstream fields(text.substr(text.rfind(')') + 2));
-    std::string field;
-    for (int i = 0; i < 11; ++i) fields >> field;  // Up to the user time, the 14th field.
-    long user = 0;
-    long system = 0;
-    fields >> user >> system;
-    return 1000.0 * (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    long long nanoseconds = 0;
+    for (const auto& task : fs::directory_iterator(fs::path("/proc") / std::to_string(process) / "task")) {
+        std::ifstream schedule(task.path() / "schedstat");
+        long long onProcessor = 0;
+        schedule >> onProcessor;
+        nanoseconds += onProcessor;
+    }
+    return static_cast<double>(nanoseconds) / 1e6;
 }
 
 // A cell that takes input: one that shows white, as every free cell of this board does.
@@ -113,6 +111,7 @@ int main() {
     const int left = cellX - kCellSide / 2;
     const int top = cellY - kCellSide / 2;
     std::vector<double> latencies;
+    const double processorBeforeClicks = processorMs(app.process().id());
     for (int click = 0; click < kClicks; ++click) {
         const Picture before = app.grab(left, top, kCellSide, kCellSide);
         const auto start = Clock::now();
@@ -123,6 +122,7 @@ int main() {
         latencies.push_back(isShown ? latency.count() : 1000);
         std::this_thread::sleep_for(150ms);  // Past any double-tap window.
     }
+    const double processorPerClick = (processorMs(app.process().id()) - processorBeforeClicks) / kClicks;
     std::ranges::sort(latencies);
 
     // Left alone: every part of the window that the program paints is reported as damage.
@@ -160,6 +160,7 @@ int main() {
                     median < kClickBoundMs);
     isMet &= report("a click on a cell to the changed pixel, slowest of 30", slowest, "ms", kClickBoundMs,
                     slowest < kClickBoundMs);
+    std::printf("%-58s %8.2f %s\n", "processor time of the program for one click", processorPerClick, "ms");
     isMet &= report("a window left alone on a puzzle for 10 s: frames drawn", paints, "", 0, paints == 0);
     isMet &= report("a window left alone on a puzzle for 10 s: wake-ups", switches / seconds, "a second",
                     kWakeUpsBound, switches / seconds < kWakeUpsBound);
