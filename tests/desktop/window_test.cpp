@@ -54,8 +54,9 @@ protected:
         app->awaitWindow(10s);
         const bool isStarted = waitFor([&] { return fs::exists(documents_ / "settings.json"); }, 10s);
         EXPECT_TRUE(isStarted);
-        // The splash holds still for most of its two seconds, so only what follows it counts.
-        std::this_thread::sleep_for(3s);
+        // The splash holds still for most of the two seconds after start-up has written the settings, so
+        // only what follows it counts.
+        std::this_thread::sleep_for(4s);
         awaitStill(*app);
         return app;
     }
