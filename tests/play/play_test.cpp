@@ -7,7 +7,6 @@
 namespace zuvelo::test {
 namespace {
 
-using testing::ElementsAre;
 using testing::IsEmpty;
 
 class Play : public ZvbGame {};

@@ -12,7 +12,6 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
-using testing::Not;
 
 // The buttons of a selector row from left to right, selected or not.
 std::vector<engine::Box> selectorBoxes(Player& player, const std::string& stem) {
@@ -45,8 +44,8 @@ double scrolledBy(Player& player, const std::vector<int>& ids) {
     player.app().tap(first->center());
     player.settle();
     const int id = player.services().myData.puzzle.value().puzzle_id;
-    const auto index = std::find(ids.begin(), ids.end(), id) - ids.begin();
-    return kUnscrolledTop + static_cast<double>(index / 4) * kRow - first->top;
+    const auto row = (std::find(ids.begin(), ids.end(), id) - ids.begin()) / 4;
+    return kUnscrolledTop + static_cast<double>(row) * kRow - first->top;
 }
 
 // Where the list's scroll bar begins, which goes down as the list scrolls down.
@@ -390,7 +389,7 @@ TEST_P(DamagedDataTest, TheListStillBuilds) {
     c.damage(player, ids);
     player.openList("zvb");
     EXPECT_FALSE(player.seesLabel("TXT_LOADING")) << c.name;
-    EXPECT_EQ(entryBoxes(player).size() > 0, c.entries > 0) << c.name;
+    EXPECT_EQ(!entryBoxes(player).empty(), c.entries > 0) << c.name;
     player.takeEvents("error");
     EXPECT_THAT(player.takeEvents("error"), testing::IsEmpty());
 
