@@ -57,8 +57,8 @@ TEST(LaunchTest, TheSecondLaunchWaitsForItsInterstitial) {
     Player player("google");
     startStoreRun(player, kHalfDay + 1);
     ASSERT_TRUE(launchFirst(player));
+    const int firstId = player.services().myData.puzzle.value().puzzle_id;
     backToList(player);
-    const int firstId = player.services().myData.puzzle->puzzle_id;
 
     const std::int64_t tappedAt = now(player);
     ASSERT_FALSE(launchFirst(player));
@@ -71,7 +71,7 @@ TEST(LaunchTest, TheSecondLaunchWaitsForItsInterstitial) {
     player.app().adClosed();
     player.settle();
     EXPECT_EQ(player.scene(), "scene.game_zvb");
-    EXPECT_EQ(player.services().myData.puzzle->puzzle_id, firstId) << "the first tap's puzzle opens";
+    EXPECT_EQ(player.services().myData.puzzle.value().puzzle_id, firstId) << "the first tap's puzzle opens";
     EXPECT_EQ(interstitialsShown(player), 0);
 
     backToList(player);
