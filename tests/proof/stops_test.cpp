@@ -175,6 +175,18 @@ TEST_P(Stops, PlayGoesOnWhenWritesFailAndTheNextStartFindsTheLastSavedBoard) {
     }
 }
 
+// The defaults and empty files of a first start can be made again; a best time cannot.
+TEST(PowerCuts, OnlyWhatThePlayerDidWaitsForTheDisk) {
+    Player player;
+    player.resources.keepFirstPuzzlesOnly();
+    player.start();
+    EXPECT_THAT(player.documents.flushed, testing::IsEmpty());
+
+    player.openPuzzle("zvb", 1);
+    player.solve();
+    EXPECT_THAT(player.documents.flushed, testing::Contains("stats_zvb.json"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Types, Stops,
                          testing::Values(Game{"zvb", {{"0", 1}, {"1", 2}}}, Game{"zvtat", {{"2", 2}}}),
                          [](const auto& test) { return test.param.type; });
