@@ -175,13 +175,18 @@ TEST_P(Stops, PlayGoesOnWhenWritesFailAndTheNextStartFindsTheLastSavedBoard) {
     }
 }
 
-// The defaults and empty files of a first start can be made again; a best time cannot.
-TEST(PowerCuts, OnlyWhatThePlayerDidWaitsForTheDisk) {
+// A choice on the list and a best time are flushed to the disk, so that a power cut keeps them too.
+TEST(PowerCuts, WhatThePlayerDidWaitsForTheDisk) {
     Player player;
     player.resources.keepFirstPuzzlesOnly();
     player.start();
-    EXPECT_THAT(player.documents.flushed, testing::IsEmpty());
+    player.putSettings({{"isReadexplanation_zvb", true}});
+    player.openList("zvb");
+    player.documents.flushed.clear();
 
+    player.tapLabel("BTN_PLAY3");
+    player.settle();
+    EXPECT_THAT(player.documents.flushed, testing::ElementsAre("settings.json"));
     player.openPuzzle("zvb", 1);
     player.solve();
     EXPECT_THAT(player.documents.flushed, testing::Contains("stats_zvb.json"));
