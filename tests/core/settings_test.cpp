@@ -64,7 +64,7 @@ TEST(Settings, FirstStartCreatesEveryFileWithItsDefaults) {
         // And the 17 play orders. zvh and the reserved code have no grid size.
         EXPECT_EQ(settings.size(), expected.size() + 7 * 3 + 17);
         EXPECT_FALSE(settings.contains("isLastGridSize_zvh"));
-        // All of it is made again if a power cut takes it, so start-up does not wait for the disk.
+        // Defaults, play orders and empty best times are made again if a power cut takes them.
         EXPECT_FALSE(player.documents.flushed.contains("settings.json"));
 
         for (const char* type : kTypes) {
