@@ -38,7 +38,10 @@ std::optional<std::string> BestTimes::timeOf(int puzzleId) const {
 }
 
 void BestTimes::createIfMissing() {
-    if (!file_) clear();
+    // An empty file that a power cut takes is simply made again, so it does not wait for the disk.
+    if (file_) return;
+    file_ = emptyTimesFile();
+    save(engine::Durability::survivesKill);
 }
 
 bool BestTimes::record(int puzzleId, int seconds) {
@@ -54,8 +57,8 @@ void BestTimes::clear() {
     save();
 }
 
-bool BestTimes::save() {
-    return store_.saveJsonFile(fileName_, *file_, engine::Durability::survivesPowerCut);
+bool BestTimes::save(engine::Durability durability) {
+    return store_.saveJsonFile(fileName_, *file_, durability);
 }
 
 }  // namespace zuvelo::mod

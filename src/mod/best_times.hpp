@@ -27,7 +27,7 @@ public:
     void clear();
 
 private:
-    bool save();
+    bool save(engine::Durability durability = engine::Durability::survivesPowerCut);
 
     engine::JsonStore& store_;
     std::string fileName_;

@@ -37,7 +37,11 @@ void Settings::complete(const Json& additions) {
 
 void Settings::write() {
     reload();
-    if (!store_.saveJsonFile(kFileName, values_, engine::Durability::survivesPowerCut)) return;
+    // Defaults and fresh play orders that a power cut takes are made again at the next start, and nothing
+    // that the player did is lost with them, so only changes wait for the disk.
+    const auto durability =
+        unsavedChanges_.empty() ? engine::Durability::survivesKill : engine::Durability::survivesPowerCut;
+    if (!store_.saveJsonFile(kFileName, values_, durability)) return;
     unsavedChanges_.clear();
     unsavedAdditions_.clear();
 }

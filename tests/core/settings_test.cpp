@@ -64,12 +64,13 @@ TEST(Settings, FirstStartCreatesEveryFileWithItsDefaults) {
         // And the 17 play orders. zvh and the reserved code have no grid size.
         EXPECT_EQ(settings.size(), expected.size() + 7 * 3 + 17);
         EXPECT_FALSE(settings.contains("isLastGridSize_zvh"));
-        EXPECT_TRUE(player.documents.flushed.contains("settings.json"));
+        // Defaults, play orders and empty best times are made again if a power cut takes them.
+        EXPECT_FALSE(player.documents.flushed.contains("settings.json"));
 
         for (const char* type : kTypes) {
             const std::string name = fmt::format("stats_{}.json", type);
             EXPECT_EQ(player.file(name), (Json{{"times", Json::object()}})) << name;
-            EXPECT_TRUE(player.documents.flushed.contains(name)) << name;
+            EXPECT_FALSE(player.documents.flushed.contains(name)) << name;
         }
     }
 }

@@ -40,8 +40,10 @@ public:
             app.turn(static_cast<engine::Orientation>(below(6)));
         } else if (dice < 975) {
             app.system(oneOf({SystemEvent::suspend, SystemEvent::resume, SystemEvent::resume}));
-        } else if (dice < 990) {
+        } else if (dice < 985) {
             below(2) == 0 ? app.adRewarded() : app.adClosed();
+        } else if (dice < 990) {
+            app.pressAlertButton(1 + below(2));  // A native alert waits for this; a drawn one is tapped too.
         } else if (dice < 998) {
             app.platform.network = static_cast<headless::NetworkMode>(below(4));
         } else {
@@ -90,13 +92,20 @@ TEST_P(Monkey, BreaksNothing) {
     player.start();
     RandomHands hands(player);
     std::set<std::string> scenes;
+    int exits = 0;
     for (int action = 0; action < kActionsPerBuild; ++action) {
         hands.act();
         scenes.insert(player.scene());
         ASSERT_THAT(player.takeEvents("error"), testing::IsEmpty()) << "action " << action;
+        // The player said yes to quitting: the app starts again on the files it left.
+        if (!player.takeEvents("exit").empty()) {
+            ++exits;
+            player.start();
+        }
         player.app().takeEvents();
     }
     EXPECT_EQ(scenes.size(), 8U) << "the start screen, the list and six puzzle screens";
+    EXPECT_GT(exits, 0);
     EXPECT_THAT(player.documents.damaged, testing::IsEmpty());
 
     for (int finger = 0; finger < kFingers; ++finger) player.app().touch(TouchPhase::ended, {-1, -1}, finger);

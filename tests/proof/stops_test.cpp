@@ -5,6 +5,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "mod/game_files.hpp"
+#include "scene/scenes.hpp"
 #include "support/player.hpp"
 
 namespace zuvelo::test {
@@ -74,8 +76,17 @@ void play(Player& player, const Game& game, std::vector<std::string>& boards) {
     EXPECT_TRUE(player.seesLabel("POPUP_SOLVED_HD"));
 }
 
+// Known before the puzzle is opened, unlike the player's.
+std::string saveNameOf(const Game& game) {
+    for (const mod::PuzzleType& type : scene::puzzleTypes()) {
+        if (type.code == game.type) return mod::gameFileName(type, 1);
+    }
+    throw std::runtime_error("There is no puzzle type " + game.type);
+}
+
 bool hasBestTime(const Files& files, const Game& game) {
-    return Json::parse(files.at("stats_" + game.type + ".json")).at("times").contains("0001");
+    const auto bestTimes = files.find("stats_" + game.type + ".json");
+    return bestTimes != files.end() && Json::parse(bestTimes->second).at("times").contains("0001");
 }
 
 // Undo leads back to the start, and as many redos to where the player was.
@@ -93,13 +104,16 @@ class Stops : public testing::TestWithParam<Game> {};
 TEST_P(Stops, AStopAtAnyFileOperationLeavesTheBoardBeforeOrAfterTheAction) {
     const Game& game = GetParam();
     Player first;
-    openPuzzle(first, game);
-    std::vector<std::string> boards{boardOf(first)};
+    // Action 0 is the first start and the opening of the puzzle.
+    std::vector<std::string> boards;
     std::vector<std::pair<std::size_t, Files>> stops;
     first.documents.allows = [&](Change, const std::string&) {
         stops.emplace_back(boards.size(), first.documents.files);
         return true;
     };
+    openPuzzle(first, game);
+    boards.push_back(boardOf(first));
+    ASSERT_FALSE(stops.empty()) << "the first start makes files";
     play(first, game, boards);
     ASSERT_GT(stops.size(), boards.size());
 
@@ -108,8 +122,10 @@ TEST_P(Stops, AStopAtAnyFileOperationLeavesTheBoardBeforeOrAfterTheAction) {
         for (const auto& [name, content] : files) ASSERT_TRUE(Json::accept(content)) << name;
         Player next;
         next.documents.files = files;
-        if (!files.contains(first.saveName())) {
-            EXPECT_TRUE(hasBestTime(files, game));
+        if (action == 0 || !files.contains(first.saveName())) {
+            if (action > 0) {
+                EXPECT_TRUE(hasBestTime(files, game));
+            }
             openPuzzle(next, game);
             EXPECT_EQ(boardOf(next), boards.front());
             EXPECT_FALSE(next.isEnabled("btn_next_step"));
@@ -135,17 +151,19 @@ TEST_P(Stops, PlayGoesOnWhenWritesFailAndTheNextStartFindsTheLastSavedBoard) {
         for (int failing = 1, writes = 1; failing <= writes; ++failing) {
             SCOPED_TRACE(testing::Message() << "write " << failing << (staysFull ? " and all after it" : ""));
             Player player;
-            openPuzzle(player, game);
-            std::vector<std::string> boards{boardOf(player)};
+            // From the first start on, which must make do without its settings and best times.
+            std::vector<std::string> boards;
             std::size_t lastSaved = 0;
             writes = 0;
             player.documents.allows = [&](Change change, const std::string& name) {
                 if (change != Change::write) return true;
                 ++writes;
                 const bool succeeds = staysFull ? writes < failing : writes != failing;
-                if (succeeds && name == player.saveName()) lastSaved = boards.size();
+                if (succeeds && name == saveNameOf(game)) lastSaved = boards.size();
                 return succeeds;
             };
+            openPuzzle(player, game);
+            boards.push_back(boardOf(player));
             play(player, game, boards);
 
             Player next;
@@ -155,6 +173,23 @@ TEST_P(Stops, PlayGoesOnWhenWritesFailAndTheNextStartFindsTheLastSavedBoard) {
             EXPECT_EQ(boardOf(next), isRecorded ? boards.front() : boards.at(lastSaved));
         }
     }
+}
+
+// A choice on the list and a best time are flushed to the disk, so that a power cut keeps them too.
+TEST(PowerCuts, WhatThePlayerDidWaitsForTheDisk) {
+    Player player;
+    player.resources.keepFirstPuzzlesOnly();
+    player.start();
+    player.putSettings({{"isReadexplanation_zvb", true}});
+    player.openList("zvb");
+    player.documents.flushed.clear();
+
+    player.tapLabel("BTN_PLAY3");
+    player.settle();
+    EXPECT_THAT(player.documents.flushed, testing::ElementsAre("settings.json"));
+    player.openPuzzle("zvb", 1);
+    player.solve();
+    EXPECT_THAT(player.documents.flushed, testing::Contains("stats_zvb.json"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, Stops,
