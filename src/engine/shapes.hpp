@@ -12,7 +12,6 @@ namespace anchor {
 inline constexpr Point kCenter{0.5, 0.5};
 inline constexpr Point kTop{0.5, 0};
 inline constexpr Point kBottom{0.5, 1};
-inline constexpr Point kLeft{0, 0.5};
 inline constexpr Point kRight{1, 0.5};
 inline constexpr Point kTopLeft{0, 0};
 inline constexpr Point kBottomLeft{0, 1};
