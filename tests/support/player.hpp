@@ -75,7 +75,8 @@ public:
     bool isEnabled(const std::string& tool) { return seesImage(type_->image(tool)); }
     void tapTool(const std::string& tool) { tapImage(type_->image(tool)); }
 
-    // Cells count from 0.
+    // The black square behind the cells. Cells count from 0.
+    engine::Box boardBox();
     std::vector<engine::Box> cellBoxes();
     void tapCell(int cell) { app().tap(cellBoxes().at(cell).center()); }
     // What lies in a cell, bottom to top, from its square on.
