@@ -46,6 +46,14 @@ void startStoreRun(Player& player, std::int64_t sinceLastInterstitial) {
     player.openList("zvb");
 }
 
+// A run that is due an interstitial, up to its second launch: true if that waits for the ad.
+bool secondLaunchWaits(Player& player) {
+    startStoreRun(player, kHalfDay + 1);
+    launchFirst(player);
+    backToList(player);
+    return !launchFirst(player);
+}
+
 TEST(LaunchTest, NoInterstitialOnTheFirstLaunchOfARun) {
     Player player("google");
     startStoreRun(player, 10 * kHalfDay);
@@ -94,10 +102,7 @@ TEST(LaunchTest, NoneWithinTwelveHoursOfTheLast) {
 
 TEST(LaunchTest, LeavingWhileWaitingCancelsTheLaunch) {
     Player player("google");
-    startStoreRun(player, kHalfDay + 1);
-    launchFirst(player);
-    backToList(player);
-    ASSERT_FALSE(launchFirst(player));
+    ASSERT_TRUE(secondLaunchWaits(player));
     player.app().key("back");
     player.settle();
     EXPECT_EQ(player.scene(), "scene.start");
@@ -108,10 +113,7 @@ TEST(LaunchTest, LeavingWhileWaitingCancelsTheLaunch) {
 
 TEST(LaunchTest, TheWaitPausesWhileTheAppIsSuspended) {
     Player player("google");
-    startStoreRun(player, kHalfDay + 1);
-    launchFirst(player);
-    backToList(player);
-    ASSERT_FALSE(launchFirst(player));
+    ASSERT_TRUE(secondLaunchWaits(player));
     player.app().system(engine::SystemEvent::suspend);
     player.app().adClosed();
     player.wait(1s);
