@@ -177,8 +177,8 @@ int Player::firstPuzzle(const std::string& type, int side) {
     throw std::runtime_error("There is no such puzzle of " + type);
 }
 
-Codes Player::grid(const std::string& field) {
-    const std::string text = services().database(type_.value()).record(puzzleId_).at(field);
+Codes Player::grid(const std::string& type, int id, const std::string& field) {
+    const std::string text = services().database(typeOf(type)).record(id).at(field);
     const auto codes = engine::split(text, ',');
     return {codes.begin(), codes.end()};
 }
