@@ -27,6 +27,8 @@ std::optional<std::int64_t> wholeNumberOf(const Json& value);
 // A text as it is, a number by its digits, and nothing for any other value.
 std::optional<std::string> textOf(const Json& value);
 
+// The player's JSON files, each read whole and checked before use. It tells `onFailure` of every file
+// that it could not save.
 class JsonStore {
 public:
     using ShapeTest = std::function<bool(const Json&)>;

@@ -12,12 +12,12 @@ namespace anchor {
 inline constexpr Point kCenter{0.5, 0.5};
 inline constexpr Point kTop{0.5, 0};
 inline constexpr Point kBottom{0.5, 1};
-inline constexpr Point kLeft{0, 0.5};
 inline constexpr Point kRight{1, 0.5};
 inline constexpr Point kTopLeft{0, 0};
 inline constexpr Point kBottomLeft{0, 1};
 }  // namespace anchor
 
+// What a rectangle and an image share: a box of a size, placed by its anchor, and a fill.
 class Shape : public Node {
 public:
     Size size() const { return size_; }
@@ -42,6 +42,7 @@ private:
     Color fill_;
 };
 
+// A filled box, with rounded corners and a stroke if asked.
 class Rect : public Shape {
 public:
     explicit Rect(Size size, Color fill = kWhite, double cornerRadius = 0)

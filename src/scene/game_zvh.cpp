@@ -39,7 +39,7 @@ public:
         Rules::returnAllRows(record);
         for (const std::string& code : state_puzzle_) {
             if (stateOf(code) != State::plain) record.reject("grid_puzzle");
-            numbers_.push_back(std::stoi(code));
+            numbers_.push_back(*engine::parseDigits(code));
         }
     }
 

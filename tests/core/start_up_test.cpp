@@ -129,33 +129,6 @@ TEST(StartUp, TheSplashShowsFrom200msAndTheStartScreenOpensAt2000ms) {
     EXPECT_FALSE(player.seesImage("launch_logo.png"));
 }
 
-TEST(StartUp, ThePerformanceMeterShowsOnlyWithItsSwitch) {
-    const auto meters = [](Player& player) {
-        std::vector<engine::Point> centres;
-        for (const ScreenObject& object : player.app().look()) {
-            if (object.kind == ScreenObject::Kind::text && object.content.ends_with(" KB")) {
-                centres.push_back(object.box.center());
-            }
-        }
-        return centres;
-    };
-    for (const bool isOn : {false, true}) {
-        SCOPED_TRACE(isOn);
-        Player player;
-        player.config.isTestModePerformance = isOn;
-        player.start();
-        if (!isOn) {
-            EXPECT_THAT(meters(player), IsEmpty());
-            continue;
-        }
-        EXPECT_THAT(meters(player), testing::ElementsAre(engine::Point{240, 770}));
-        player.app().turn(engine::Orientation::landscapeRight);
-        const engine::Size screen = player.app().runtime().viewport().size;
-        EXPECT_THAT(meters(player),
-                    testing::ElementsAre(engine::Point{screen.width / 2, screen.height - 30}));
-    }
-}
-
 TEST(StartUp, AMissingOrDamagedResourceStopsItWithTheFilesName) {
     struct Case {
         std::string path;

@@ -14,13 +14,6 @@ using testing::DoubleNear;
 
 class Layout : public ZvbGame {
 protected:
-    Box boardBox() {
-        for (const ScreenObject& object : player.app().look()) {
-            if (object.kind == ScreenObject::Kind::rect && object.fill == engine::kBlack && object.alpha == 1)
-                return object.box;
-        }
-        throw std::runtime_error("There is no board");
-    }
     Point centreOf(const std::string& image) { return player.image(image).box.center(); }
 };
 
@@ -29,13 +22,13 @@ TEST_F(Layout, TheBoardFillsItsRoomInBothOrientations) {
         SCOPED_TRACE(side);
         prepare(side);
         enter();
-        EXPECT_THAT(boardBox().width(), DoubleNear(460, 1e-6));
-        EXPECT_THAT(boardBox().center().x, DoubleNear(240, 1e-6));
-        EXPECT_THAT(boardBox().center().y, DoubleNear(316, 1e-6));
+        EXPECT_THAT(player.boardBox().width(), DoubleNear(460, 1e-6));
+        EXPECT_THAT(player.boardBox().center().x, DoubleNear(240, 1e-6));
+        EXPECT_THAT(player.boardBox().center().y, DoubleNear(316, 1e-6));
         player.app().turn(Orientation::landscapeRight);
-        EXPECT_THAT(boardBox().height(), DoubleNear(395, 1e-6));
-        EXPECT_THAT(boardBox().center().x, DoubleNear(315, 1e-6));
-        EXPECT_THAT(boardBox().center().y, DoubleNear(208, 1e-6));
+        EXPECT_THAT(player.boardBox().height(), DoubleNear(395, 1e-6));
+        EXPECT_THAT(player.boardBox().center().x, DoubleNear(315, 1e-6));
+        EXPECT_THAT(player.boardBox().center().y, DoubleNear(208, 1e-6));
     }
 }
 
@@ -44,7 +37,7 @@ TEST_F(Layout, InsetsMoveTheControlsOutOfTheWay) {
     prepare();
     enter();
     EXPECT_EQ(centreOf("btn_menu_zvb.png"), (Point{33, 77}));
-    EXPECT_THAT(boardBox().center().y, DoubleNear(316 + 44 / 1.5, 1e-6));
+    EXPECT_THAT(player.boardBox().center().y, DoubleNear(316 + 44 / 1.5, 1e-6));
 
     player.device.insets = {.top = 0, .left = 44, .bottom = 21, .right = 44};
     player.device.pixels = {800, 480};
@@ -53,7 +46,7 @@ TEST_F(Layout, InsetsMoveTheControlsOutOfTheWay) {
     enter();
     EXPECT_EQ(centreOf("btn_menu_zvb.png"), (Point{77, 33}));
     EXPECT_THAT(player.label("BTN_CHECKERRORS").box.center().x, DoubleNear(800 - 122 - 44, 1e-6));
-    EXPECT_THAT(boardBox().height(), DoubleNear(395 - 21, 1e-6));
+    EXPECT_THAT(player.boardBox().height(), DoubleNear(395 - 21, 1e-6));
 }
 
 TEST_F(Layout, ATurnPutsAnOpenPopupInPlaceAtOnceAndTheTwinsOnTheirControls) {

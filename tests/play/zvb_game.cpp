@@ -1,8 +1,7 @@
 #include "play/zvb_game.hpp"
 
-#include <algorithm>
+#include <stdexcept>
 
-#include "engine/strings.hpp"
 #include "mod/game_files.hpp"
 
 namespace zuvelo::test {
@@ -17,19 +16,6 @@ void ZvbGame::prepare(int side) {
 void ZvbGame::enter() {
     player.openPuzzle("zvb", id);
     player.settle();
-}
-
-const mod::PuzzleType& ZvbGame::zvb() {
-    auto& types = player.services().puzzleTypes;
-    return *std::find_if(types.begin(), types.end(),
-                         [](const mod::PuzzleType& type) { return type.code == "zvb"; });
-}
-
-Codes ZvbGame::gridOf(const std::string& field) {
-    auto& services = player.services();
-    const std::string text = services.database(zvb()).record(id).at(field);
-    const auto codes = engine::split(text, ',');
-    return {codes.begin(), codes.end()};
 }
 
 std::vector<int> ZvbGame::openCells() {
@@ -47,7 +33,7 @@ Json ZvbGame::saveWith(const Codes& cells, int playtime) const {
 }
 
 std::string ZvbGame::saveName(std::optional<int> step) {
-    return mod::gameFileName(zvb(), id, step);
+    return mod::gameFileName(player.typeOf("zvb"), id, step);
 }
 
 std::vector<std::string> ZvbGame::snapshots() {

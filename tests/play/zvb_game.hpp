@@ -22,8 +22,8 @@ protected:
     // Kills the app and starts it again, so that nothing is saved on the way out.
     void relaunch() { player.start(); }
 
-    Codes puzzleGrid() { return gridOf("grid_puzzle"); }
-    Codes solution() { return gridOf("grid_solution"); }
+    Codes puzzleGrid() { return player.grid("zvb", id, "grid_puzzle"); }
+    Codes solution() { return player.grid("zvb", id, "grid_solution"); }
     std::vector<int> openCells();
     // A save file as the app writes it, with these cells.
     Json saveWith(const Codes& cells, int playtime = 0) const;
@@ -41,10 +41,6 @@ protected:
 
     Player player;
     int id = 0;
-
-private:
-    Codes gridOf(const std::string& field);
-    const mod::PuzzleType& zvb();
 };
 
 }  // namespace zuvelo::test

@@ -46,6 +46,21 @@ void startStoreRun(Player& player, std::int64_t sinceLastInterstitial) {
     player.openList("zvb");
 }
 
+// Best times for the puzzles of a type from the id 1 to `count`.
+void putFirstBestTimes(Player& player, const std::string& type, int count) {
+    std::vector<int> ids(count);
+    std::iota(ids.begin(), ids.end(), 1);
+    putBestTimes(player, type, ids);
+}
+
+// A run that is due an interstitial, up to its second launch: true if that waits for the ad.
+bool secondLaunchWaits(Player& player) {
+    startStoreRun(player, kHalfDay + 1);
+    launchFirst(player);
+    backToList(player);
+    return !launchFirst(player);
+}
+
 TEST(LaunchTest, NoInterstitialOnTheFirstLaunchOfARun) {
     Player player("google");
     startStoreRun(player, 10 * kHalfDay);
@@ -94,10 +109,7 @@ TEST(LaunchTest, NoneWithinTwelveHoursOfTheLast) {
 
 TEST(LaunchTest, LeavingWhileWaitingCancelsTheLaunch) {
     Player player("google");
-    startStoreRun(player, kHalfDay + 1);
-    launchFirst(player);
-    backToList(player);
-    ASSERT_FALSE(launchFirst(player));
+    ASSERT_TRUE(secondLaunchWaits(player));
     player.app().key("back");
     player.settle();
     EXPECT_EQ(player.scene(), "scene.start");
@@ -108,10 +120,7 @@ TEST(LaunchTest, LeavingWhileWaitingCancelsTheLaunch) {
 
 TEST(LaunchTest, TheWaitPausesWhileTheAppIsSuspended) {
     Player player("google");
-    startStoreRun(player, kHalfDay + 1);
-    launchFirst(player);
-    backToList(player);
-    ASSERT_FALSE(launchFirst(player));
+    ASSERT_TRUE(secondLaunchWaits(player));
     player.app().system(engine::SystemEvent::suspend);
     player.app().adClosed();
     player.wait(1s);
@@ -161,10 +170,8 @@ TEST_P(RatingRuleTest, AsksOnceTwentyPuzzlesAreSolved) {
     const RatingCase& c = GetParam();
     Player player;
     player.start();
-    std::vector<int> ids(c.bestTimes);
-    std::iota(ids.begin(), ids.end(), 1);
-    putBestTimes(player, "zvkak", ids);
-    putBestTimes(player, "zvb", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
+    putFirstBestTimes(player, "zvkak", c.bestTimes);
+    putFirstBestTimes(player, "zvb", 20);
     const std::int64_t entry = now(player) + 2;  // The next run takes 2 s to the start screen.
     if (!c.answer.is_null()) {
         player.putSettings({{"isRateMessage", c.answer.at(0)},
@@ -190,9 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RatingTest, LeavingWithoutAnAnswerAsksAgain) {
     Player player;
     player.start();
-    std::vector<int> ids(20);
-    std::iota(ids.begin(), ids.end(), 1);
-    putBestTimes(player, "zvkak", ids);
+    putFirstBestTimes(player, "zvkak", 20);
     player.openList("zvkak");
     ASSERT_TRUE(player.seesLabel("HD_RATING_POPUP"));
     const std::string settings = player.documents.files.at("settings.json");
@@ -208,9 +213,7 @@ TEST(RatingTest, TheAnswerHolds) {
     for (const bool willRate : {true, false}) {
         Player player("google");
         player.start();
-        std::vector<int> ids(20);
-        std::iota(ids.begin(), ids.end(), 1);
-        putBestTimes(player, "zvkak", ids);
+        putFirstBestTimes(player, "zvkak", 20);
         player.openList("zvkak");
         ASSERT_TRUE(player.seesLabel("HD_RATING_POPUP"));
         EXPECT_FALSE(launchFirst(player)) << "the prompt covers the list";

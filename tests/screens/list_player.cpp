@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "engine/strings.hpp"
 #include "mod/game_files.hpp"
 
 namespace zuvelo::test {
@@ -25,10 +24,7 @@ std::vector<std::string> textsOn(Player& player, const engine::Box& tile) {
 
 std::vector<int> listedIds(Player& player, const std::string& type, int difficulty, int size) {
     const Json order = player.file("settings.json").at(fmt::format("puzzle_order_{}_{}", type, difficulty));
-    const auto& types = player.services().puzzleTypes;
-    const auto found =
-        std::find_if(types.begin(), types.end(), [&](const auto& t) { return t.code == type; });
-    const mod::PuzzleDatabase& database = player.services().database(*found);
+    const mod::PuzzleDatabase& database = player.services().database(player.typeOf(type));
     std::vector<int> ids;
     for (const int id : order) {
         const mod::PuzzleEntry entry = database.entry(id).value();
@@ -40,8 +36,7 @@ std::vector<int> listedIds(Player& player, const std::string& type, int difficul
 void solveOpenPuzzle(Player& player) {
     const mod::PuzzleType& type = *player.services().myData.puzzle_type;
     const int id = player.services().myData.puzzle.value().puzzle_id;
-    const std::string text = player.services().database(type).record(id).at("grid_solution");
-    const auto solution = engine::split(text, ',');
+    const Codes solution = player.grid(type.code, id, "grid_solution");
     const std::string saveName = mod::gameFileName(type, id);
     const std::vector<engine::Box> cells = player.cellBoxes();
     for (std::size_t cell = 0; cell < solution.size(); ++cell) {

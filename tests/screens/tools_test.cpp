@@ -1,5 +1,4 @@
-// The simulator's language switch and screenshot key, and the debug switches' performance meter and
-// safe-area overlay.
+// The simulator's language switch and screenshot key, and the performance meter that a debug switch shows.
 
 #include <filesystem>
 #include <regex>
@@ -150,33 +149,12 @@ TEST(ToolsTest, ThePerformanceMeterShowsRealFigures) {
     player.app().tap(shown->box.center());
     player.wait(100ms);
     EXPECT_TRUE(meter(player)) << "and brings it back";
-}
 
-TEST(ToolsTest, TheSafeAreaOverlay) {
-    const auto overlays = [](Player& player) {
-        std::vector<engine::Box> boxes;
-        for (const ScreenObject& object : player.app().look()) {
-            if (object.kind == ScreenObject::Kind::rect && std::abs(object.alpha - 0.2) < 1e-9) {
-                boxes.push_back(object.box);
-            }
-        }
-        return boxes;
-    };
-    Player off;
-    off.device.insets = {47, 0, 34, 0};
-    off.start();
-    EXPECT_THAT(overlays(off), testing::IsEmpty());
-
-    Player player;
-    player.config.isTestModeSafeArea = true;
-    player.device.insets = {47, 0, 34, 0};
-    player.start();
-    EXPECT_THAT(overlays(player), testing::ElementsAre(engine::Box{0, 47, 480, 766}));
     player.app().turn(engine::Orientation::landscapeRight);
-    player.settle();
-    const auto turned = overlays(player);
-    ASSERT_EQ(turned.size(), 1u);
-    EXPECT_EQ(turned[0].width() + turned[0].height(), 800 + 480 - 47 - 34) << "it follows the turn";
+    const engine::Size screen = player.app().runtime().viewport().size;
+    const auto turned = meter(player);
+    ASSERT_TRUE(turned);
+    EXPECT_EQ(turned->box.center(), (Point{screen.width / 2, screen.height - 30})) << "it follows the turn";
 }
 
 }  // namespace

@@ -21,12 +21,16 @@ ScreenObject topmost(const std::vector<ScreenObject>& objects, const std::string
 }
 
 // The board is the first black square on a puzzle screen, and the cells' squares follow it.
-auto firstCell(const std::vector<ScreenObject>& objects) {
+auto boardIn(const std::vector<ScreenObject>& objects) {
     const auto board = std::find_if(objects.begin(), objects.end(), [](const ScreenObject& object) {
         return object.kind == Kind::rect && object.fill == engine::kBlack && object.alpha == 1;
     });
     if (board == objects.end()) throw std::runtime_error("There is no board on the screen");
-    return board + 1;
+    return board;
+}
+
+auto firstCell(const std::vector<ScreenObject>& objects) {
+    return boardIn(objects) + 1;
 }
 
 }  // namespace
@@ -119,6 +123,10 @@ void Player::drag(Point from, Point to) {
     app().touch(TouchPhase::ended, to);
 }
 
+engine::Box Player::boardBox() {
+    return boardIn(app().look())->box;
+}
+
 std::vector<engine::Box> Player::cellBoxes() {
     const int side = services().myData.puzzle.value().pzl_boxes;
     const auto all = app().look();
@@ -169,8 +177,8 @@ int Player::firstPuzzle(const std::string& type, int side) {
     throw std::runtime_error("There is no such puzzle of " + type);
 }
 
-Codes Player::grid(const std::string& field) {
-    const std::string text = services().database(type_.value()).record(puzzleId_).at(field);
+Codes Player::grid(const std::string& type, int id, const std::string& field) {
+    const std::string text = services().database(typeOf(type)).record(id).at(field);
     const auto codes = engine::split(text, ',');
     return {codes.begin(), codes.end()};
 }

@@ -75,7 +75,8 @@ public:
     bool isEnabled(const std::string& tool) { return seesImage(type_->image(tool)); }
     void tapTool(const std::string& tool) { tapImage(type_->image(tool)); }
 
-    // Cells count from 0.
+    // The black square behind the cells. Cells count from 0.
+    engine::Box boardBox();
     std::vector<engine::Box> cellBoxes();
     void tapCell(int cell) { app().tap(cellBoxes().at(cell).center()); }
     // What lies in a cell, bottom to top, from its square on.
@@ -85,8 +86,12 @@ public:
 
     // The id of the first shipped puzzle with this side.
     int firstPuzzle(const std::string& type, int side);
-    // Of the open puzzle's record: "grid_puzzle", "grid_solution", or a list of clues.
-    Codes grid(const std::string& field);
+    // Of a shipped puzzle's record: "grid_puzzle", "grid_solution", or a list of clues.
+    Codes grid(const std::string& type, int id, const std::string& field);
+    // The same, of the puzzle opened last.
+    Codes grid(const std::string& field) { return grid(type_.value().code, puzzleId_, field); }
+    // One of the app's puzzle types, by its code.
+    const mod::PuzzleType& typeOf(const std::string& code);
     std::string saveName(std::optional<int> step = std::nullopt) const;
     Json save() { return file(saveName()); }
     Codes savedCells() { return save().at("step"); }
@@ -107,7 +112,6 @@ public:
     TestResources resources;
 
 private:
-    const mod::PuzzleType& typeOf(const std::string& code);
     std::vector<ScreenObject> objects(ScreenObject::Kind kind, const std::string& content);
 
     std::optional<drive::Harness> harness_;

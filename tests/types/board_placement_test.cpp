@@ -37,16 +37,6 @@ const std::vector<Placement> kPlacements{
 
 class BoardPlacement : public testing::TestWithParam<Placement> {};
 
-// The board is the first black square, and its side is `side` pitches and a border.
-engine::Box boardOf(Player& player) {
-    for (const ScreenObject& object : player.app().look()) {
-        if (object.kind == ScreenObject::Kind::rect && object.fill == engine::kBlack && object.alpha == 1) {
-            return object.box;
-        }
-    }
-    throw std::runtime_error("There is no board on the screen");
-}
-
 TEST_P(BoardPlacement, CentresAndScalesTheGridAsItsTypeDoes) {
     const Placement& placement = GetParam();
     Player player;
@@ -55,7 +45,7 @@ TEST_P(BoardPlacement, CentresAndScalesTheGridAsItsTypeDoes) {
     player.app().turn(placement.orientation);
     player.settle();
 
-    const engine::Box board = boardOf(player);
+    const engine::Box board = player.boardBox();
     EXPECT_NEAR(board.width() / (placement.side * 64 + 10), placement.scale, 0.001);
     EXPECT_NEAR(board.center().x, placement.x, 0.01);
     EXPECT_NEAR(board.center().y, placement.y, 0.01);
@@ -74,7 +64,7 @@ TEST(BoardPlacement, ZvtatInLandscapeMovesTowardsTheSidesWithoutClues) {
     player.openPuzzle("zvtat", player.firstPuzzle("zvtat", 8));
     player.app().turn(Orientation::landscapeRight);
     player.settle();
-    const engine::Box board = boardOf(player);
+    const engine::Box board = player.boardBox();
     const double scale = board.width() / (8 * 64 + 10);
     EXPECT_NEAR(board.center().x, 400 - 90 + 16 * scale, 0.01);
     EXPECT_NEAR(board.center().y, 206 + 16 * scale, 0.01);

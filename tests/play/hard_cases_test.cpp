@@ -1,4 +1,5 @@
-// Where the puzzle screen does better than the obvious reading: each test fails without its mend.
+// The puzzle screen's hard cases: hints with little left to hint, the clock, best times, stored files of the
+// wrong shape, and touches that must not count.
 
 #include <gmock/gmock.h>
 
@@ -12,9 +13,9 @@ using engine::TouchPhase;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class Mends : public ZvbGame {
+class HardCases : public ZvbGame {
 protected:
-    explicit Mends(const std::string& build = "desktop") : ZvbGame(build) {}
+    explicit HardCases(const std::string& build = "desktop") : ZvbGame(build) {}
 
     std::string paddedId() { return fmt::format("{:04}", id); }
     // The solution with the last open cell opened again.
@@ -25,7 +26,7 @@ protected:
     }
 };
 
-TEST_F(Mends, AHintFillsTheOnlyOpenCellEveryTime) {
+TEST_F(HardCases, AHintFillsTheOnlyOpenCellEveryTime) {
     prepare(14);
     // Drawing 196 times among 196 cells misses the one open cell about one time in three.
     for (int round = 0; round < 10; ++round) {
@@ -38,7 +39,7 @@ TEST_F(Mends, AHintFillsTheOnlyOpenCellEveryTime) {
     }
 }
 
-TEST_F(Mends, AHintWithNoOpenCellIsCountedAndChangesNothing) {
+TEST_F(HardCases, AHintWithNoOpenCellIsCountedAndChangesNothing) {
     prepare();
     Codes cells = solution();
     const int wrong = openCells().front();
@@ -53,7 +54,7 @@ TEST_F(Mends, AHintWithNoOpenCellIsCountedAndChangesNothing) {
     EXPECT_FALSE(solvedPopupIsUp());
 }
 
-TEST_F(Mends, AHintCutsTheRedoTail) {
+TEST_F(HardCases, AHintCutsTheRedoTail) {
     prepare();
     enter();
     const std::vector<int> open = openCells();
@@ -74,7 +75,7 @@ struct PausingPopup {
     std::function<void(Player&)> close;
 };
 
-TEST_F(Mends, AClockThatAPopupPausedStaysPausedOverASuspend) {
+TEST_F(HardCases, AClockThatAPopupPausedStaysPausedOverASuspend) {
     const std::vector<PausingPopup> popups{
         {"help", [](Player& p) { p.tapLabel("BTN_EXPLANATION"); },
          [](Player& p) { p.tapImage("btn_close.png"); }},
@@ -104,7 +105,7 @@ TEST_F(Mends, AClockThatAPopupPausedStaysPausedOverASuspend) {
     }
 }
 
-TEST_F(Mends, BestTimesCompareAsDurations) {
+TEST_F(HardCases, BestTimesCompareAsDurations) {
     struct Case {
         std::optional<std::string> stored;
         int playtime;
@@ -135,7 +136,7 @@ TEST_F(Mends, BestTimesCompareAsDurations) {
     }
 }
 
-TEST_F(Mends, ABestTimeFileThatWentMissingIsCreated) {
+TEST_F(HardCases, ABestTimeFileThatWentMissingIsCreated) {
     prepare();
     player.documents.files.erase("stats_zvb.json");
     enter();
@@ -143,7 +144,7 @@ TEST_F(Mends, ABestTimeFileThatWentMissingIsCreated) {
     EXPECT_EQ(player.file("stats_zvb.json").at("times").at(paddedId()), "00:00:00");
 }
 
-TEST_F(Mends, TheSaveFileOutlivesABestTimeThatCouldNotBeWritten) {
+TEST_F(HardCases, TheSaveFileOutlivesABestTimeThatCouldNotBeWritten) {
     prepare();
     enter();
     player.documents.allows = [](MemoryDocuments::Change, const std::string& name) {
@@ -162,12 +163,12 @@ TEST_F(Mends, TheSaveFileOutlivesABestTimeThatCouldNotBeWritten) {
     EXPECT_FALSE(player.hasFile(saveName()));
 }
 
-class StoreMends : public Mends {
+class StoreHardCases : public HardCases {
 protected:
-    StoreMends() : Mends("google") {}
+    StoreHardCases() : HardCases("google") {}
 };
 
-TEST_F(StoreMends, AVideoThatEndsAfterTheSolveStartsNoSolutionView) {
+TEST_F(StoreHardCases, AVideoThatEndsAfterTheSolveStartsNoSolutionView) {
     prepare();
     player.wait(3s);  // The ad SDK starts a while after the start screen.
     enter();
@@ -188,9 +189,9 @@ TEST_F(StoreMends, AVideoThatEndsAfterTheSolveStartsNoSolutionView) {
     EXPECT_EQ(wins, 1);
 }
 
-class SimulatorMends : public Mends {
+class SimulatorHardCases : public HardCases {
 protected:
-    SimulatorMends() : Mends("simulator") {}
+    SimulatorHardCases() : HardCases("simulator") {}
     void switchLanguage() {
         player.app().key("[");
         player.app().key("2");
@@ -198,7 +199,7 @@ protected:
     }
 };
 
-TEST_F(SimulatorMends, TheLanguageSwitchStoresThePlayTime) {
+TEST_F(SimulatorHardCases, TheLanguageSwitchStoresThePlayTime) {
     prepare();
     enter();
     player.tapCell(openCells().front());
@@ -211,7 +212,7 @@ TEST_F(SimulatorMends, TheLanguageSwitchStoresThePlayTime) {
     EXPECT_EQ(player.save().at("playtime"), 3);
 }
 
-TEST_F(SimulatorMends, TheLanguageSwitchAfterASolveDeletesTheSaveFile) {
+TEST_F(SimulatorHardCases, TheLanguageSwitchAfterASolveDeletesTheSaveFile) {
     prepare();
     enter();
     player.solve();
@@ -227,7 +228,7 @@ TEST_F(SimulatorMends, TheLanguageSwitchAfterASolveDeletesTheSaveFile) {
     EXPECT_EQ(player.savedCells(), puzzleGrid());
 }
 
-TEST_F(Mends, ASaveFileOfTheWrongShapeIsSetAsideWithItsSnapshots) {
+TEST_F(HardCases, ASaveFileOfTheWrongShapeIsSetAsideWithItsSnapshots) {
     const std::vector<Json> steps{"abc", Json::array({"0", "1"}), Json::array({Json::object()}),
                                   Json::object()};
     prepare();
@@ -251,7 +252,7 @@ TEST_F(Mends, ASaveFileOfTheWrongShapeIsSetAsideWithItsSnapshots) {
     }
 }
 
-TEST_F(Mends, NumbersOutsideTheirRangeReadAsZero) {
+TEST_F(HardCases, NumbersOutsideTheirRangeReadAsZero) {
     const std::vector<Json> values{-3, 2.5, "7", 1e15, nullptr};
     prepare();
     for (const Json& value : values) {
@@ -272,7 +273,7 @@ TEST_F(Mends, NumbersOutsideTheirRangeReadAsZero) {
     }
 }
 
-TEST_F(Mends, ASnapshotOfTheWrongShapeCountsAsMissing) {
+TEST_F(HardCases, ASnapshotOfTheWrongShapeCountsAsMissing) {
     prepare();
     enter();
     const std::vector<int> open = openCells();
@@ -286,7 +287,7 @@ TEST_F(Mends, ASnapshotOfTheWrongShapeCountsAsMissing) {
     EXPECT_THAT(player.takeEvents("error"), IsEmpty());
 }
 
-TEST_F(Mends, OnlySnapshotsByTheirExactNameCount) {
+TEST_F(HardCases, OnlySnapshotsByTheirExactNameCount) {
     prepare();
     const std::string stem = saveName().substr(0, saveName().size() - 5);
     const std::vector<std::string> strangers{"old_" + saveName(1), saveName(2) + ".bak", stem + "_3.json",
@@ -302,7 +303,7 @@ TEST_F(Mends, OnlySnapshotsByTheirExactNameCount) {
     for (const std::string& name : strangers) EXPECT_TRUE(player.hasFile(name)) << name;
 }
 
-TEST_F(Mends, EverySaveOfProgressStoresThePlayTime) {
+TEST_F(HardCases, EverySaveOfProgressStoresThePlayTime) {
     const std::vector<std::pair<const char*, std::function<void()>>> changes{
         {"move", [&] { player.tapCell(openCells()[1]); }},
         {"hint", [&] { player.tapTool("btn_hint"); }},
@@ -325,7 +326,7 @@ TEST_F(Mends, EverySaveOfProgressStoresThePlayTime) {
     }
 }
 
-TEST_F(Mends, ACancelledTouchNeverConfirmsAResetOrAStartOver) {
+TEST_F(HardCases, ACancelledTouchNeverConfirmsAResetOrAStartOver) {
     prepare();
     player.putFile(saveName(), saveWith(oneCellShort(), 30));
     enter();
@@ -350,7 +351,7 @@ TEST_F(Mends, ACancelledTouchNeverConfirmsAResetOrAStartOver) {
     EXPECT_FALSE(player.seesLabel("POPUP_RESET_HD"));
 }
 
-TEST_F(Mends, ACancelledTouchNeverConfirmsTheResetOfAllProgress) {
+TEST_F(HardCases, ACancelledTouchNeverConfirmsTheResetOfAllProgress) {
     prepare();
     enter();
     player.tapCell(openCells().front());
@@ -377,7 +378,7 @@ TEST_F(Mends, ACancelledTouchNeverConfirmsTheResetOfAllProgress) {
     EXPECT_FALSE(player.hasFile(saveName()));
 }
 
-TEST_F(Mends, APopupThatSlidesOutTakesNoSecondTap) {
+TEST_F(HardCases, APopupThatSlidesOutTakesNoSecondTap) {
     prepare();
     enter();
     player.tapCell(openCells().front());
