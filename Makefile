@@ -4,8 +4,9 @@ INSTALL := scripts/install-packages
 BIN := build/release/bin
 JOBS := $(shell nproc)
 FUZZ_SECONDS := 600
+PORT := 8000
 
-.PHONY: all run test lint fuzz bench art puzzles release release-with-tests
+.PHONY: all run test lint fuzz bench art puzzles release release-with-tests web serve
 # The targets share build directories, and each keeps all cores busy by itself.
 .NOTPARALLEL:
 
@@ -48,6 +49,15 @@ art:
 puzzles: release
 	cmake --build --preset release --target zuvelo-puzzles
 	$(BIN)/zuvelo-puzzles generate resources/data
+
+# The static site of the browser build, in build/web/site.
+web:
+	$(INSTALL) web
+	emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release
+	nice cmake --build build/web
+
+serve: web
+	node tests/browser/serve.mjs build/web/site $(PORT)
 
 # Both configure build/release. The tests only add targets to it, so nothing is compiled twice.
 release:
