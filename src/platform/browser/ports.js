@@ -298,7 +298,7 @@ mergeInto(LibraryManager.library, {
     if (screen.orientation) page.listen(screen.orientation, 'change', resize);
     // The safe area can change without the viewport, when the browser's bars come and go.
     const observer = new ResizeObserver(resize);
-    observer.observe(document.getElementById('safe-area'));
+    observer.observe(document.getElementById('safe-area'), {box: 'border-box'});
     page.listeners.push(function() { observer.disconnect(); });
 
     const visibility = function(event) {
