@@ -4,11 +4,12 @@
 // `node --test play.test.mjs` expects the site in build/web/site and zuvelo-drive in build/release/bin.
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
-import {mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {dirname, join} from 'node:path';
 import {after, before, test} from 'node:test';
 import {fileURLToPath} from 'node:url';
+import {gzipSync} from 'node:zlib';
 
 import {chromium} from 'playwright-core';
 
@@ -331,6 +332,63 @@ test('a phone plays the site from the start screen to a solved puzzle, and on', 
   await pair.expectAlike('turned-tapped');
   await drive.close();
 
+  // The page draws the quit prompt itself. Its "Yes" is the right one of its two light grey buttons.
+  for (let presses = 0; presses < 3 && !(await page.isVisible('#message')); ++presses) {
+    await page.keyboard.press('Escape');
+    await page.waitForTimeout(800);
+    const yes = await page.evaluate(() => {
+      const screen = document.getElementById('screen');
+      const context = new OffscreenCanvas(screen.width, screen.height).getContext('2d');
+      context.drawImage(screen, 0, 0);
+      const pixels = context.getImageData(0, 0, screen.width, screen.height).data;
+      const found = {left: Infinity, right: -Infinity, top: Infinity, bottom: -Infinity};
+      for (let y = 0; y < screen.height; y += 2) {
+        for (let x = screen.width / 2; x < screen.width; x += 2) {
+          const at = (y * screen.width + x) * 4;
+          if (pixels[at] !== 226 || pixels[at + 1] !== 238 || pixels[at + 2] !== 238) continue;
+          Object.assign(found, {left: Math.min(found.left, x), right: Math.max(found.right, x),
+                                top: Math.min(found.top, y), bottom: Math.max(found.bottom, y)});
+        }
+      }
+      const ratio = window.devicePixelRatio;
+      return found.right < 0 ? null : {x: (found.left + found.right) / 2 / ratio, y: (found.top + found.bottom) / 2 / ratio};
+    });
+    if (yes) await page.touchscreen.tap(yes.x, yes.y);
+    await page.waitForTimeout(800);
+  }
+  assert.match(await page.textContent('#message'), /can close this page/, 'the page says that it can be closed');
+
   assert.deepEqual(problems, [], 'the console shows no error');
   await context.close();
+});
+
+test('without a store the app runs from memory, and a failed load says so', async () => {
+  const context = await browser.newContext({viewport: {width: phone.width, height: phone.height},
+                                            deviceScaleFactor: phone.ratio, isMobile: true, hasTouch: true});
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.addInitScript(() => {
+    IDBFactory.prototype.open = () => { throw new DOMException('refused', 'SecurityError'); };
+  });
+  const address = `http://127.0.0.1:${server.address().port}${folder}`;
+  await page.goto(address);
+  await page.waitForSelector('body.running', {timeout: 30000});
+  await page.waitForTimeout(3000);
+  await page.touchscreen.tap(phone.width / 2, phone.height / 2);
+  assert.deepEqual(errors, []);
+
+  await page.route('**/zuvelo.data', (route) => route.abort());
+  await page.reload();
+  await page.waitForSelector('body.failed', {timeout: 30000});
+  assert.match(await page.textContent('#status'), /could not be loaded/);
+  assert.equal(await page.isVisible('#loading'), true);
+  await context.close();
+});
+
+test('the whole site is at most 3 MB gzipped', () => {
+  const sizes = readdirSync(site).map((file) => gzipSync(readFileSync(join(site, file)), {level: 9}).length);
+  const total = sizes.reduce((sum, size) => sum + size, 0);
+  console.log(`The site is ${(total / 1e6).toFixed(2)} MB gzipped`);
+  assert.ok(total <= 3e6, `${total} bytes`);
 });
