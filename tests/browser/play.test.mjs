@@ -34,6 +34,12 @@ function letterbox(width, height) {
   return Math.min(Math.min(width, height) / 480, Math.max(width, height) / 800);
 }
 
+// Where a point of the portrait phone's content lies on its page.
+function pointOn(point) {
+  const scale = letterbox(phone.width * phone.ratio, phone.height * phone.ratio) / phone.ratio;
+  return {x: point.x * scale, y: point.y * scale};
+}
+
 function findChromium() {
   for (const name of ['chromium', 'chromium-browser']) {
     try {
@@ -56,7 +62,8 @@ class Pair {
 
   // From content units to the page's CSS pixels.
   css(point) {
-    const scale = letterbox(this.viewport.width * phone.ratio, this.viewport.height * phone.ratio) / phone.ratio;
+    const {width, height} = this.viewport;
+    const scale = letterbox(width * phone.ratio, height * phone.ratio) / phone.ratio;
     return {x: point.x * scale, y: point.y * scale};
   }
 
@@ -211,6 +218,12 @@ test('a phone plays the site from the start screen to a solved puzzle, and on', 
   page.on('request', (request) => {
     if (!request.url().startsWith(`http://127.0.0.1:${server.address().port}${folder}`)) problems.push(`asked ${request.url()}`);
   });
+  // Counts the frames that the page asks for.
+  await page.addInitScript(() => {
+    const request = window.requestAnimationFrame.bind(window);
+    window.framesAsked = 0;
+    window.requestAnimationFrame = (callback) => { ++window.framesAsked; return request(callback); };
+  });
   const cdp = await context.newCDPSession(page);
   const address = `http://127.0.0.1:${server.address().port}${folder}`;
   const load = async () => {
@@ -226,6 +239,9 @@ test('a phone plays the site from the start screen to a solved puzzle, and on', 
   const pair = new Pair(page, cdp, drive);
   await drive.send('wait 3500');
   await pair.expectAlike('start');
+  const framesBefore = await page.evaluate(() => window.framesAsked);
+  await page.waitForTimeout(1500);
+  assert.equal(await page.evaluate(() => window.framesAsked), framesBefore, 'a still screen draws no frames');
 
   // The first puzzle of Zeros & Ones that the list shows once it has been dragged up.
   await pair.tap(await drive.find('Zeros & Ones'), 1500);
@@ -375,7 +391,15 @@ test('without a store the app runs from memory, and a failed load says so', asyn
   await page.goto(address);
   await page.waitForSelector('body.running', {timeout: 30000});
   await page.waitForTimeout(3000);
-  await page.touchscreen.tap(phone.width / 2, phone.height / 2);
+  // A mouse opens a list as a finger does, and its wheel moves the list.
+  const tile = pointOn({x: 90, y: 233});
+  await page.mouse.click(tile.x, tile.y);
+  await page.waitForTimeout(1500);
+  const list = await page.screenshot();
+  await page.mouse.move(phone.width / 2, phone.height * 0.7);
+  await page.mouse.wheel(0, 300);
+  await page.waitForTimeout(1500);
+  assert.notDeepEqual(await page.screenshot(), list, 'the wheel moved the list');
   assert.deepEqual(errors, []);
 
   await page.route('**/zuvelo.data', (route) => route.abort());
