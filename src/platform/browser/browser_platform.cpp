@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <ctime>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include <emscripten.h>
@@ -218,7 +218,7 @@ std::string PageSystem::exceptionTrace() const {
     const int size = emscripten_get_callstack(kFlags, nullptr, 0);
     std::string trace(static_cast<std::size_t>(std::max(size, 0)), '\0');
     if (size > 0) emscripten_get_callstack(kFlags, trace.data(), size);
-    trace.resize(trace.find('\0') == std::string::npos ? trace.size() : trace.find('\0'));
+    trace.resize(std::strlen(trace.c_str()));
     return trace;
 }
 
