@@ -27,7 +27,7 @@ const phone = {width: 390, height: 844, ratio: 3};
 const landscapeInsets = {top: 0, left: 47, bottom: 21, right: 47};
 // How far a screen may stray from the desktop's on average, in levels of 255, where fonts differ in their
 // edges. A screen out of place, or without its pictures, is off by several times as much.
-const tolerance = 3;
+const tolerance = 2;
 
 // Pixels per content unit of a screen, as the engine fits its 480 by 800 units into it.
 function letterbox(width, height) {
@@ -246,12 +246,15 @@ test('a phone plays the site from the start screen to a solved puzzle, and on', 
   // The first puzzle of Zeros & Ones that the list shows once it has been dragged up.
   await pair.tap(await drive.find('Zeros & Ones'), 1500);
   await pair.expectAlike('list');
+  const undragged = {picture: await page.screenshot(), entry: await drive.find('Play', {top: 200})};
   await pair.drag({x: 240, y: 800}, {x: 240, y: 500});
   await pair.expectAlike('list-dragged');
-  await pair.tap(await drive.find('Play', {top: 200}), 1500);
+  const entry = await drive.find('Play', {top: 200});
+  assert.notEqual(entry.y, undragged.entry.y, 'the drag moved the list');
+  assert.notDeepEqual(await page.screenshot(), undragged.picture, 'the drag moved the page\'s list');
+  await pair.tap(entry, 1500);
   const opened = await savedGame(page, 'zvb');
   assert.ok(opened, 'the puzzle was opened');
-  assert.ok(opened.id > 4, `the drag moved the list on (puzzle ${opened.id})`);
   assert.ok(readFileSync(join(documents, opened.name)), 'both opened the same puzzle');
   const closeHelp = async () => {
     const objects = await drive.objects();
@@ -303,7 +306,11 @@ test('a phone plays the site from the start screen to a solved puzzle, and on', 
   await solve(0);
   await pair.wait(2500);
   assert.equal(await savedGame(page, 'zvb'), null, 'the solved puzzle has no save file');
-  await pair.expectAlike('solved');
+  // The two clocks have run at their own speeds, so their times are left out.
+  const clock = (await drive.objects()).find((object) => /^\d\d:\d\d:\d\d$/.test(object.text || ''));
+  assert.ok(clock, 'the solved popup shows the time');
+  await pair.expectAlike('solved', [0, 0, 480, clock.box[1]]);
+  await pair.expectAlike('solved-below', [0, clock.box[3], 480, 1038]);
 
   // Escape goes back, screen by screen, to the start.
   for (let presses = 0; presses < 4 && !(await drive.objects()).some((object) => object.text === 'Pipework'); ++presses) {
