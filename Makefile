@@ -4,8 +4,9 @@ INSTALL := scripts/install-packages
 BIN := build/release/bin
 JOBS := $(shell nproc)
 FUZZ_SECONDS := 600
+PORT := 8000
 
-.PHONY: all run test lint fuzz bench art puzzles release release-with-tests
+.PHONY: all run test test-web lint fuzz bench art puzzles release release-with-tests web serve
 # The targets share build directories, and each keeps all cores busy by itself.
 .NOTPARALLEL:
 
@@ -19,6 +20,7 @@ run: release
 test: release-with-tests lint
 	cmake --build --preset release
 	ctest --preset release --parallel $(JOBS)
+	$(MAKE) test-web
 	cmake --preset sanitize
 	cmake --build --preset sanitize
 	ctest --preset sanitize --parallel $(JOBS)
@@ -48,6 +50,21 @@ art:
 puzzles: release
 	cmake --build --preset release --target zuvelo-puzzles
 	$(BIN)/zuvelo-puzzles generate resources/data
+
+# The static site of the browser build, in build/web/site.
+web:
+	$(INSTALL) web
+	emcmake cmake --preset web
+	nice cmake --build --preset web
+
+# Plays the site in Chromium as a phone, beside zuvelo-drive, which tells where things are and how they look.
+test-web: web release
+	cmake --build --preset release --target zuvelo-drive
+	cd tests/browser && npm ci --no-audit --no-fund
+	cd tests/browser && node --test play.test.mjs
+
+serve: web
+	node tests/browser/serve.mjs build/web/site $(PORT)
 
 # Both configure build/release. The tests only add targets to it, so nothing is compiled twice.
 release:
