@@ -60,6 +60,7 @@ web:
 # Plays the site in Chromium as a phone, beside zuvelo-drive, which tells where things are and how they look.
 test-web: web release
 	cmake --build --preset release --target zuvelo-drive
+	command -v npm >/dev/null || $(INSTALL) npm
 	cd tests/browser && npm ci --no-audit --no-fund
 	cd tests/browser && node --test play.test.mjs
 
