@@ -26,14 +26,9 @@ using namespace std::chrono_literals;
 using zuvelo::xtest::AppWindow;
 using zuvelo::xtest::Picture;
 using zuvelo::xtest::XServer;
+namespace places = zuvelo::xtest::places;
 using Clock = std::chrono::steady_clock;
 
-// The 6x6 board of an easy zvb puzzle in a 480x800 window: its first cell, and the step between cells.
-constexpr int kBoardLeft = 18;
-constexpr int kBoardTop = 94;
-constexpr int kCellStep = 75;
-constexpr int kCellSide = 70;
-constexpr int kBoardCells = 6;
 constexpr int kClicks = 30;
 
 constexpr double kClickBoundMs = 10;
@@ -67,10 +62,10 @@ double processorMs(pid_t process) {
 
 // A cell that takes input: one that shows white, as every free cell of this board does.
 std::optional<std::pair<int, int>> freeCell(const AppWindow& app) {
-    for (int row = 0; row < kBoardCells; ++row) {
-        for (int column = 0; column < kBoardCells; ++column) {
-            const int x = kBoardLeft + column * kCellStep + kCellSide / 2;
-            const int y = kBoardTop + row * kCellStep + kCellSide / 2;
+    for (int row = 0; row < places::boardCells; ++row) {
+        for (int column = 0; column < places::boardCells; ++column) {
+            const int x = places::firstCell.x + column * places::cellStep;
+            const int y = places::firstCell.y + row * places::cellStep;
             if (app.grab(x, y, 1, 1).pixels == std::vector<std::uint32_t>{0xffffff}) return {{x, y}};
         }
     }
@@ -96,7 +91,7 @@ int main() {
 
     // To the first puzzle of the first type, past the help pages that its first opening shows.
     std::this_thread::sleep_for(3s);
-    for (const auto& [x, y] : {std::pair{90, 160}, {65, 247}, {453, 123}}) {
+    for (const auto& [x, y] : zuvelo::xtest::kRoadToBoard) {
         app.click(x, y);
         std::this_thread::sleep_for(2s);
     }
@@ -108,16 +103,16 @@ int main() {
 
     // Each click changes the cell, so each one shows as soon as it is drawn.
     const auto [cellX, cellY] = *cell;
-    const int left = cellX - kCellSide / 2;
-    const int top = cellY - kCellSide / 2;
+    const int left = cellX - places::cellSide / 2;
+    const int top = cellY - places::cellSide / 2;
     std::vector<double> latencies;
     const double processorBeforeClicks = processorMs(app.process().id());
     for (int click = 0; click < kClicks; ++click) {
-        const Picture before = app.grab(left, top, kCellSide, kCellSide);
+        const Picture before = app.grab(left, top, places::cellSide, places::cellSide);
         const auto start = Clock::now();
         app.click(cellX, cellY);
         const bool isShown = zuvelo::xtest::waitFor(
-            [&] { return app.grab(left, top, kCellSide, kCellSide) != before; }, 1s, 0ms);
+            [&] { return app.grab(left, top, places::cellSide, places::cellSide) != before; }, 1s, 0ms);
         const std::chrono::duration<double, std::milli> latency = Clock::now() - start;
         latencies.push_back(isShown ? latency.count() : 1000);
         std::this_thread::sleep_for(150ms);  // Past any double-tap window.

@@ -19,23 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-// Places on the start screen, in the pixels of a 480x800 window.
-constexpr int kSettingsX = 33;
-constexpr int kSettingsY = 33;
-constexpr int kSoundX = 420;
-constexpr int kSoundY = 210;
-constexpr int kPopupCloseX = 453;
-constexpr int kPopupCloseY = 123;
-// From the start screen to the first puzzle of the first type, and the close control of its help.
-constexpr std::pair kFirstTile{90, 160};
-constexpr std::pair kFirstPuzzle{65, 247};
-constexpr std::pair kPopupClose{kPopupCloseX, kPopupCloseY};
-constexpr std::pair kSettings{kSettingsX, kSettingsY};
-constexpr std::pair kSound{kSoundX, kSoundY};
-// The middle of the top left cell of the 6x6 board, whose cells lie 75 pixels apart.
-constexpr int kFirstCellX = 53;
-constexpr int kFirstCellY = 129;
-
 class RealWindow : public testing::Test {
 protected:
     static void SetUpTestSuite() { server_ = std::make_unique<XServer>(); }
@@ -94,14 +77,14 @@ TEST_F(RealWindow, ClickOnTheSoundControlAndKeyForTheQuitPrompt) {
     EXPECT_EQ(settings().value("isLanguage", ""), "pt");
     ASSERT_EQ(settings().value("isMute", true), false);
 
-    app->click(kSettingsX, kSettingsY);
+    app->click(places::settings.x, places::settings.y);
     const Picture popup = awaitChange(*app, start);
-    app->click(kSoundX, kSoundY);
+    app->click(places::sound.x, places::sound.y);
     EXPECT_TRUE(waitFor([&] { return settings().value("isMute", false); }, 5s)) << "the sound stayed on";
     const Picture muted = awaitChange(*app, popup);
-    EXPECT_NE(muted.at(kSoundX, kSoundY), popup.at(kSoundX, kSoundY));
+    EXPECT_NE(muted.at(places::sound.x, places::sound.y), popup.at(places::sound.x, places::sound.y));
 
-    app->click(kPopupCloseX, kPopupCloseY);
+    app->click(places::popupClose.x, places::popupClose.y);
     const Picture closed = awaitChange(*app, muted);
     EXPECT_EQ(closed, start);
 
@@ -126,7 +109,7 @@ TEST_F(RealWindow, TurnsToLandscapeWhenResized) {
     EXPECT_NE(landscape.at(780, 20), 0U);
 
     // The settings control is still where the layout puts it, and still answers.
-    app->click(kSettingsX, kSettingsY);
+    app->click(places::settings.x, places::settings.y);
     awaitChange(*app, landscape);
 }
 
@@ -135,13 +118,15 @@ TEST_F(RealWindow, TurnsToLandscapeWhenResized) {
 TEST_F(RealWindow, PaintsOnlyChangesYetMatchesAWholePainting) {
     const auto app = openApp();
     Picture now = app->grabAll();
-    for (const auto& [x, y] : {kSettings, kSound, kPopupClose, kFirstTile, kFirstPuzzle, kPopupClose}) {
+    for (const auto& [x, y] : {places::settings, places::sound, places::popupClose, places::firstTile,
+                               places::firstPuzzle, places::popupClose}) {
         app->click(x, y);
         now = awaitChange(*app, now);
     }
     for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 6; ++column)
-            app->click(kFirstCellX + 75 * column, kFirstCellY + 75 * row);
+        for (int column = 0; column < places::boardCells; ++column)
+            app->click(places::firstCell.x + places::cellStep * column,
+                       places::firstCell.y + places::cellStep * row);
     }
     const Picture played = awaitStill(*app);
 
@@ -155,7 +140,7 @@ TEST_F(RealWindow, PaintsOnlyChangesYetMatchesAWholePainting) {
 TEST_F(RealWindow, MinimisingSuspends) {
     const auto app = openApp();
     Picture now = app->grabAll();
-    for (const auto& [x, y] : {kFirstTile, kFirstPuzzle, kPopupClose}) {
+    for (const auto& [x, y] : kRoadToBoard) {
         app->click(x, y);
         now = awaitChange(*app, now);
     }

@@ -18,6 +18,29 @@ namespace zuvelo::xtest {
 
 using std::chrono::milliseconds;
 
+// Places in a 480x800 window, in its pixels, where the app's layout puts them.
+struct Place {
+    int x = 0;
+    int y = 0;
+};
+
+namespace places {
+constexpr Place settings{33, 33};
+constexpr Place sound{420, 210};  // In the settings popup.
+constexpr Place popupClose{453, 123};
+constexpr Place firstTile{90, 160};
+constexpr Place firstPuzzle{65, 247};
+// The 6x6 board of the first easy zvb puzzle: the middle of its top left cell, the step to the next
+// cell, and the side of a cell.
+constexpr Place firstCell{53, 129};
+constexpr int cellStep = 75;
+constexpr int cellSide = 70;
+constexpr int boardCells = 6;
+}  // namespace places
+
+// From the start screen to that board, past the help that its first opening shows.
+inline constexpr Place kRoadToBoard[] = {places::firstTile, places::firstPuzzle, places::popupClose};
+
 // A program started with a list of arguments and no shell.
 class Process {
 public:

@@ -43,6 +43,16 @@ protected:
     void enterDigit(int cell, const std::string& digit) {
         for (int tap = 0; tap < 3 && shown(cell) != digit; ++tap) player.tapCell(cell);
     }
+    // Opens the puzzle and gives its first open cell the right digit and its second the wrong one.
+    std::vector<int> enterRightThenWrong() {
+        prepare();
+        enter();
+        const std::vector<int> open = openCells();
+        const Codes goal = solution();
+        enterDigit(open[0], goal[open[0]]);
+        enterDigit(open[1], other(goal[open[1]]));
+        return open;
+    }
 };
 
 TEST_F(Controls, ATapCyclesAnOpenCellAndAGivenCellTakesNone) {
@@ -134,12 +144,7 @@ TEST_F(Controls, EntryRewritesTheSnapshotThatAStopLeftBehind) {
 }
 
 TEST_F(Controls, CheckMarksTheDigitsUntilTheNextChange) {
-    prepare();
-    enter();
-    const std::vector<int> open = openCells();
-    const Codes goal = solution();
-    enterDigit(open[0], goal[open[0]]);
-    enterDigit(open[1], other(goal[open[1]]));
+    const std::vector<int> open = enterRightThenWrong();
     player.tapLabel("BTN_CHECKERRORS");
     player.tapLabel("BTN_CHECKERRORS");
     EXPECT_EQ(ink(open[0]), kRight);
@@ -151,12 +156,8 @@ TEST_F(Controls, CheckMarksTheDigitsUntilTheNextChange) {
 }
 
 TEST_F(Controls, EraseClearsTheWrongDigitsWithinTheirStep) {
-    prepare();
-    enter();
-    const std::vector<int> open = openCells();
+    const std::vector<int> open = enterRightThenWrong();
     const Codes goal = solution();
-    enterDigit(open[0], goal[open[0]]);
-    enterDigit(open[1], other(goal[open[1]]));
     enterDigit(open[2], other(goal[open[2]]));
     const int step = player.save().at("puzzle_step");
     player.tapTool("btn_prev_step");
