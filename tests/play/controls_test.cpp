@@ -47,7 +47,7 @@ protected:
     std::vector<int> enterRightThenWrong() {
         prepare();
         enter();
-        const std::vector<int> open = openCells();
+        std::vector<int> open = openCells();
         const Codes goal = solution();
         enterDigit(open[0], goal[open[0]]);
         enterDigit(open[1], other(goal[open[1]]));
