@@ -1,5 +1,7 @@
 #include "puzzle/board.hpp"
 
+#include <algorithm>
+
 namespace zuvelo::puzzle {
 
 Board::Board(int side)
@@ -20,6 +22,24 @@ std::optional<int> Board::cellAt(Point onScreen) const {
         if (grid_bg(cell).boundsOnScreen().contains(onScreen)) return cell;
     }
     return std::nullopt;
+}
+
+void Board::keepInside(const Box& room) {
+    // Room enough between the board and a band that the board does not look pressed against it.
+    constexpr double kMargin = 16;
+    const Box onScreen = boundsInParent();
+    if (onScreen.left >= room.left && onScreen.right <= room.right && onScreen.top >= room.top &&
+        onScreen.bottom <= room.bottom) {
+        return;
+    }
+    const Box own = localBounds();
+    const double fitted = std::min(
+        {scale(), (room.width() - 2 * kMargin) / own.width(), (room.height() - 2 * kMargin) / own.height()});
+    const double x = room.center().x - fitted * own.center().x;
+    const double lowest = room.top + kMargin - fitted * own.top;
+    const double highest = room.bottom - kMargin - fitted * own.bottom;
+    setScale(fitted);
+    moveTo({x, std::clamp(position().y, lowest, highest)});
 }
 
 std::vector<Text*> Board::addLineLabels(Point where, const TextStyle& style) {

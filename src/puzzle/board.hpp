@@ -23,6 +23,10 @@ public:
     // The centre of a row or column. -1 and side() lie just outside the grid, where labels go.
     double grid_columns(int index) const { return (index - (side_ - 1) / 2.0) * kPitch; }
     std::optional<int> cellAt(Point onScreen) const;
+    // Where any of the board, its labels included, would lie outside `room` (in its parent's units), shrinks
+    // it until all of it lies inside with a margin, centres it there across and keeps its height as far as
+    // it can. A board that lies inside already is not moved.
+    void keepInside(const Box& room);
 
     // The cell's square, and its only target for touches.
     Rect& grid_bg(int cell) const { return *grid_bg_[cell]; }

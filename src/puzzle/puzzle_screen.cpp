@@ -130,6 +130,8 @@ void PuzzleScreen::onResize() {
     scenery_.layOut(device);
     toolbar_.layOut(device);
     rules_->placeBoard(device);
+    // On squarer screens the landscape rule would let the board spread under the bands.
+    if (device.isLandscape()) board_.keepInside(scenery_.landscapeRoom());
 
     // In landscape the popups keep clear of the banner.
     const double popupCorrection =

@@ -13,6 +13,7 @@ Scenery::Scenery()
 void Scenery::layOut(const DeviceMetrics& metrics) {
     const auto [W, H] = metrics.screen;
     const engine::Insets& insets = metrics.insetOverwrite;
+    height_ = H;
     bg_.layOut(metrics);
     bg_top_puzzle_.setSize({W, 205});
     bg_top_puzzle_.setRotation(metrics.isLandscape() ? -90 : 0);
@@ -27,6 +28,10 @@ void Scenery::layOut(const DeviceMetrics& metrics) {
         bg_bottom_puzzle_.setSize({W, 327});
         bg_bottom_puzzle_.moveTo({0, H + 90 - metrics.deviceHeightExtra / 4});
     }
+}
+
+Box Scenery::landscapeRoom() const {
+    return {bg_top_puzzle_.boundsInParent().right, 0, bg_bottom_puzzle_.boundsInParent().left, height_};
 }
 
 }  // namespace zuvelo::puzzle

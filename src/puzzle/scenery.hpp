@@ -11,11 +11,14 @@ public:
     Scenery();
 
     void layOut(const DeviceMetrics& metrics);
+    // In landscape, the strip between the two bands, from the top of the screen to its bottom.
+    Box landscapeRoom() const;
 
 private:
     ui::Backdrop& bg_;
     Image& bg_top_puzzle_;
     Image& bg_bottom_puzzle_;
+    double height_ = 0;
 };
 
 }  // namespace zuvelo::puzzle

@@ -11,6 +11,7 @@
 namespace zuvelo {
 
 namespace anchor = engine::anchor;
+using engine::Box;
 using engine::Color;
 using engine::Group;
 using engine::Image;

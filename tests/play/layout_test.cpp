@@ -39,13 +39,14 @@ TEST_F(Layout, InsetsMoveTheControlsOutOfTheWay) {
     EXPECT_EQ(centreOf("btn_menu_zvb.png"), (Point{33, 77}));
     EXPECT_THAT(player.boardBox().center().y, DoubleNear(316 + 44 / 1.5, 1e-6));
 
+    // A long phone, turned: on the base width, bands as thick as these would leave the board too little room.
     player.device.insets = {.top = 0, .left = 44, .bottom = 21, .right = 44};
-    player.device.pixels = {800, 480};
+    player.device.pixels = {1000, 480};
     relaunch();
     player.app().turn(Orientation::landscapeRight);
     enter();
     EXPECT_EQ(centreOf("btn_menu_zvb.png"), (Point{77, 33}));
-    EXPECT_THAT(player.label("BTN_CHECKERRORS").box.center().x, DoubleNear(800 - 122 - 44, 1e-6));
+    EXPECT_THAT(player.label("BTN_CHECKERRORS").box.center().x, DoubleNear(1000 - 122 - 44, 1e-6));
     EXPECT_THAT(player.boardBox().height(), DoubleNear(395 - 21, 1e-6));
 }
 

@@ -127,6 +127,16 @@ engine::Box Player::boardBox() {
     return boardIn(app().look())->box;
 }
 
+std::vector<ScreenObject> Player::boardObjects() {
+    // The controls are drawn next, from the menu control on.
+    const auto all = app().look();
+    const auto board = boardIn(all);
+    const auto controls = std::find_if(board, all.end(), [this](const ScreenObject& object) {
+        return object.content == mod::imgDir + type_.value().image("btn_menu");
+    });
+    return {board, controls};
+}
+
 std::vector<engine::Box> Player::cellBoxes() {
     const int side = services().myData.puzzle.value().pzl_boxes;
     const auto all = app().look();

@@ -77,6 +77,8 @@ public:
 
     // The black square behind the cells. Cells count from 0.
     engine::Box boardBox();
+    // That square and all that lies on it or beside it, its labels included.
+    std::vector<ScreenObject> boardObjects();
     std::vector<engine::Box> cellBoxes();
     void tapCell(int cell) { app().tap(cellBoxes().at(cell).center()); }
     // What lies in a cell, bottom to top, from its square on.
