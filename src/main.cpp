@@ -77,8 +77,8 @@ void App::startTools() {
     if (services_.config.isTestModePerformance) {
         auto& meter = runtime_.overlay.add<mod::PerformanceMeter>(runtime_);
         const auto place = [this, &meter] {
-            const engine::Size screen = runtime_.viewport().size;
-            meter.moveTo({screen.width / 2, screen.height - 30});
+            const mod::DeviceMetrics& metrics = services_.myData.metrics;
+            meter.moveTo({metrics.contentArea().width / 2, metrics.screen.height - 30});
         };
         place();
         tools_.push_back(runtime_.resizeEvents.listen(place));

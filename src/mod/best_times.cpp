@@ -37,6 +37,10 @@ std::optional<std::string> BestTimes::timeOf(int puzzleId) const {
     return time.get<std::string>();
 }
 
+bool BestTimes::holds(int puzzleId) const {
+    return file_ && file_->at("times").contains(paddedId(puzzleId));
+}
+
 void BestTimes::createIfMissing() {
     // An empty file that a power cut takes is simply made again, so it does not wait for the disk.
     if (file_) return;

@@ -20,6 +20,8 @@ public:
 
     // As the file holds it.
     std::optional<std::string> timeOf(int puzzleId) const;
+    // Whether the file has the puzzle's key, whatever its value.
+    bool holds(int puzzleId) const;
 
     void createIfMissing();
     // Keeps the better of the stored and this time. False when the file could not be written.

@@ -16,6 +16,10 @@ struct DeviceMetrics {
 
     bool isLandscape() const { return engine::isLandscape(deviceOrientation); }
     engine::Point center() const { return {screen.width / 2, screen.height / 2}; }
+    // Turned like the device, in the top left corner of the screen.
+    engine::Size contentArea() const {
+        return {screen.width - deviceWidthExtra, screen.height - deviceHeightExtra};
+    }
 
     // How far a grid of tiles is indented in landscape, where its scroll view is shifted by both insets.
     double tileInset() const {

@@ -11,11 +11,12 @@ std::string orderKey(const PuzzleType& type, int difficulty) {
     return type.key("puzzle_order") + "_" + std::to_string(difficulty);
 }
 
+// A value that is no list counts as missing, as any value of a type that its key never has.
 Json missingOrders(Services& services, const PuzzleType& type) {
     Json orders = Json::object();
     for (int difficulty = 1; difficulty <= type.difficulties; ++difficulty) {
         const std::string key = orderKey(type, difficulty);
-        if (services.settings.has(key)) continue;
+        if (services.settings.value(key).is_array()) continue;
         std::vector<int> ids = services.database(type).idsOfDifficulty(difficulty);
         services.runtime.random.shuffle(ids);
         orders[key] = ids;
@@ -48,15 +49,17 @@ Json lengthenedOrders(Services& services, const PuzzleType& type) {
 
 void puzzleOrder(Services& services, std::span<const PuzzleType> types) {
     Json made = Json::object();
-    Json lengthened = Json::object();
+    Json changed = Json::object();  // Lengthened, or in place of a value that was no list.
     for (const PuzzleType& type : types) {
         const Json missing = missingOrders(services, type);
-        made.update(missing);
-        if (missing.empty()) lengthened.update(lengthenedOrders(services, type));
+        for (const auto& order : missing.items()) {
+            (services.settings.has(order.key()) ? changed : made)[order.key()] = order.value();
+        }
+        if (missing.empty()) changed.update(lengthenedOrders(services, type));
     }
     // Each save waits for the disk, so all types share one.
     if (!made.empty()) services.settings.complete(made);
-    if (!lengthened.empty()) services.settings.save(lengthened);
+    if (!changed.empty()) services.settings.save(changed);
 }
 
 std::vector<int> storedPlayOrder(const Settings& settings, const PuzzleType& type, int difficulty) {

@@ -8,8 +8,9 @@
 // The order in which the list offers the puzzles of a difficulty: shuffled once for each installation.
 namespace zuvelo::mod {
 
-// Makes each type's play orders that the settings lack. For a type that lacks none, lengthens those that are
-// shorter than the database, with the ids that they lack. Never shuffles what is stored.
+// Makes each type's play orders that the settings lack or hold as no list. For a type that lacks none,
+// lengthens those that are shorter than the database, with the ids that they lack. Never shuffles what is
+// stored.
 void puzzleOrder(Services& services, std::span<const PuzzleType> types);
 
 // Empty when the settings hold none.

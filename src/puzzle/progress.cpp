@@ -17,6 +17,8 @@ Progress::Progress(Services& services, const PuzzleType& type, int puzzleId, Rul
       history_(services.runtime, type, puzzleId, rules.start()) {
     // Snapshots that have outlived their save file tell of another game.
     if (save_.isNew()) history_.setAllAside();
+    // A reset stopped half-way leaves some of the given-up game's snapshots, which undo must not reach.
+    if (history_.breaksOffBelow(step())) history_.deleteAll();
     hasPast_ = !history_.isEmpty();
     rules.restore(save_.record.position);
     clock.set(save_.record.playtime);
@@ -73,12 +75,13 @@ void Progress::redo() {
     saveBoard();
 }
 
+// The given-up game's snapshots go first: a save file of the start grid must not lead back into it.
 void Progress::restart() {
     rules_.resetCells();
+    history_.deleteAll();
     clock_.set(0);
     save_.record = {.position = rules_.start(), .puzzle_step = 0};
     save_.write();
-    history_.deleteAll();
 }
 
 void Progress::saveBoard() {

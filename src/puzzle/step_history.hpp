@@ -21,6 +21,11 @@ public:
 
     bool isEmpty() const { return steps_.empty(); }
     bool reachesBeyond(int step) const { return !steps_.empty() && *steps_.rbegin() > step; }
+    // Whether older snapshots are left while the one before this step is gone: what a stop leaves half-way
+    // through deleting them all.
+    bool breaksOffBelow(int step) const {
+        return !steps_.empty() && *steps_.begin() < step - 1 && !steps_.contains(step - 1);
+    }
 
     std::optional<Position> load(int step);
     // Costs nothing if the snapshot is known to hold this position already.

@@ -16,9 +16,10 @@ RatingPrompt::RatingPrompt(Services& services)
 void RatingPrompt::openIfDue(const mod::PuzzleDatabase& database, const mod::BestTimes& bestTimes) {
     const mod::MyData& myData = services_.myData;
     if (myData.isRateMessage || myData.isRateMessageShown >= services_.now() - kPauseAfterNo.count()) return;
+    // A key counts whatever its value, which the list only keeps from being shown.
     int solved = 0;
     for (int id = 1; id <= database.size(); ++id) {
-        if (bestTimes.timeOf(id)) ++solved;
+        if (bestTimes.holds(id)) ++solved;
     }
     if (solved >= kSolvedBeforeAsking) open();
 }

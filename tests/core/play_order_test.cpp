@@ -3,6 +3,7 @@
 #include "mod/play_order.hpp"
 
 #include <algorithm>
+#include <optional>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -114,19 +115,26 @@ TEST(PlayOrders, AShorterListKeepsItsHeadAndGetsTheIdsItLacks) {
 }
 
 TEST(PlayOrders, AListThatWasMadeAnewLeavesItsSiblingsForTheNextLaunch) {
-    Player player;
-    useSmallZvbDatabase(player);
-    player.putSettings({{"puzzle_order_zvb_1", {7}},
-                        {"puzzle_order_zvb_3", Json::array()},
-                        {"puzzle_order_zvb_4", Json::array()}});
-    player.launch();
-    EXPECT_THAT(orderOf(player, "puzzle_order_zvb_1"), ElementsAre(7));
-    EXPECT_THAT(orderOf(player, "puzzle_order_zvb_2"), UnorderedElementsAre(4, 8));
+    // A value that is no list of ids counts as missing.
+    const std::vector<std::optional<Json>> missingForms{std::nullopt, Json(), Json("4,8"), Json(4),
+                                                        Json::object({{"ids", {4, 8}}})};
+    for (const std::optional<Json>& missing : missingForms) {
+        SCOPED_TRACE(missing ? missing->dump() : "absent");
+        Player player;
+        useSmallZvbDatabase(player);
+        player.putSettings({{"puzzle_order_zvb_1", {7}},
+                            {"puzzle_order_zvb_3", Json::array()},
+                            {"puzzle_order_zvb_4", Json::array()}});
+        if (missing) player.putSettings({{"puzzle_order_zvb_2", *missing}});
+        player.launch();
+        EXPECT_THAT(orderOf(player, "puzzle_order_zvb_1"), ElementsAre(7));
+        EXPECT_THAT(orderOf(player, "puzzle_order_zvb_2"), UnorderedElementsAre(4, 8));
 
-    player.launch();
-    const Ids order = orderOf(player, "puzzle_order_zvb_1");
-    EXPECT_EQ(order.front(), 7);
-    EXPECT_THAT(order, UnorderedElementsAre(1, 2, 7, 10));
+        player.launch();
+        const Ids order = orderOf(player, "puzzle_order_zvb_1");
+        EXPECT_EQ(order.front(), 7);
+        EXPECT_THAT(order, UnorderedElementsAre(1, 2, 7, 10));
+    }
 }
 
 TEST(PlayOrders, NeitherALaterLaunchNorAResetChangesThem) {

@@ -1,6 +1,7 @@
 // A whole game is played while the app is stopped, or its disk fails, at every single file operation.
 
 #include <functional>
+#include <set>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -46,12 +47,28 @@ void openPuzzle(Player& player, const Game& game) {
     player.settle();
 }
 
-// Moves, hints, undoes, redoes, erases, resets and solves. `boards` gets the board after every action.
-void play(Player& player, const Game& game, std::vector<std::string>& boards) {
+// What the first player saw after each action.
+struct Played {
+    std::vector<std::string> boards;
+    std::vector<bool> redoes;        // Whether redo was offered.
+    std::set<std::size_t> givingUp;  // The resets and start overs, by their place among the boards.
+
+    void see(Player& player) {
+        boards.push_back(boardOf(player));
+        redoes.push_back(player.isEnabled("btn_next_step"));
+    }
+};
+
+// Moves, hints, undoes, redoes, erases, resets, starts over and solves.
+void play(Player& player, const Game& game, Played& played) {
     const auto act = [&](const std::function<void()>& action) {
         action();
         player.wait(1s);
-        boards.push_back(boardOf(player));
+        played.see(player);
+    };
+    const auto giveUp = [&](const std::function<void()>& action) {
+        played.givingUp.insert(played.boards.size());
+        act(action);
     };
     const Codes start = player.grid("grid_puzzle");
     const Codes solution = player.grid("grid_solution");
@@ -68,8 +85,19 @@ void play(Player& player, const Game& game, std::vector<std::string>& boards) {
     for (const int cell : {open[2], open[3], open[3]}) act([&] { player.tapCell(cell); });
     act([&] { player.tapTool("btn_prev_step"); });
     for (const char* key : {"BTN_CHECKERRORS", "BTN_ERASEERRORS"}) act([&] { player.tapLabel(key); });
-    act([&] { player.tapTool("btn_reset"); });
-    act([&] { player.tapLabel("POPUP_BTN1"); });
+    const auto reset = [&] {
+        act([&] { player.tapTool("btn_reset"); });
+        giveUp([&] { player.tapLabel("POPUP_BTN1"); });
+    };
+    reset();
+    for (const int cell : {open[0], open[1]}) act([&] { player.tapCell(cell); });
+    act([&] { player.openPuzzle(game.type, 1); });
+    // Start over is offered only where the play time could be saved.
+    if (player.seesLabel("BTN_STARTOVER")) {
+        giveUp([&] { player.tapLabel("BTN_STARTOVER"); });
+    } else {
+        reset();
+    }
     for (const int cell : open) {
         for (int tap = 0; tap < game.tapsFor.at(solution[cell]); ++tap) act([&] { player.tapCell(cell); });
     }
@@ -105,16 +133,17 @@ TEST_P(Stops, AStopAtAnyFileOperationLeavesTheBoardBeforeOrAfterTheAction) {
     const Game& game = GetParam();
     Player first;
     // Action 0 is the first start and the opening of the puzzle.
-    std::vector<std::string> boards;
+    Played played;
+    const std::vector<std::string>& boards = played.boards;
     std::vector<std::pair<std::size_t, Files>> stops;
     first.documents.allows = [&](Change, const std::string&) {
         stops.emplace_back(boards.size(), first.documents.files);
         return true;
     };
     openPuzzle(first, game);
-    boards.push_back(boardOf(first));
+    played.see(first);
     ASSERT_FALSE(stops.empty()) << "the first start makes files";
-    play(first, game, boards);
+    play(first, game, played);
     ASSERT_GT(stops.size(), boards.size());
 
     for (const auto& [action, files] : stops) {
@@ -134,8 +163,15 @@ TEST_P(Stops, AStopAtAnyFileOperationLeavesTheBoardBeforeOrAfterTheAction) {
 
         openPuzzle(next, game);
         EXPECT_THAT(boardOf(next), AnyOf(boards[action - 1], boards[action]));
+        // Redo never leads into a game that was given up.
+        if (next.isEnabled("btn_next_step")) {
+            EXPECT_TRUE(played.redoes[action - 1] || played.redoes[action]);
+        }
         if (boardOf(next) != boards.back()) {
-            expectHistoryWorks(next, boards.front());
+            // A stop half-way through giving up a game may leave it without its history.
+            const bool isHistoryLost = played.givingUp.contains(action) && !next.isEnabled("btn_prev_step") &&
+                                       !next.isEnabled("btn_next_step");
+            if (!isHistoryLost) expectHistoryWorks(next, boards.front());
         } else if (!next.seesLabel("POPUP_SOLVED_HD")) {
             // The last move was saved but not yet judged: making it again finishes the puzzle.
             next.tapTool("btn_prev_step");
@@ -152,7 +188,8 @@ TEST_P(Stops, PlayGoesOnWhenWritesFailAndTheNextStartFindsTheLastSavedBoard) {
             SCOPED_TRACE(testing::Message() << "write " << failing << (staysFull ? " and all after it" : ""));
             Player player;
             // From the first start on, which must make do without its settings and best times.
-            std::vector<std::string> boards;
+            Played played;
+            const std::vector<std::string>& boards = played.boards;
             std::size_t lastSaved = 0;
             writes = 0;
             player.documents.allows = [&](Change change, const std::string& name) {
@@ -163,8 +200,8 @@ TEST_P(Stops, PlayGoesOnWhenWritesFailAndTheNextStartFindsTheLastSavedBoard) {
                 return succeeds;
             };
             openPuzzle(player, game);
-            boards.push_back(boardOf(player));
-            play(player, game, boards);
+            played.see(player);
+            play(player, game, played);
 
             Player next;
             next.documents.files = player.documents.files;

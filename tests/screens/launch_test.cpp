@@ -162,6 +162,7 @@ struct RatingCase {
     int bestTimes;
     Json answer;  // The keys of an earlier answer, relative to now for the time.
     bool asks;
+    int othersHeld = 0;  // Ids after the best times whose value is no play time.
 };
 
 class RatingRuleTest : public testing::TestWithParam<RatingCase> {};
@@ -171,6 +172,12 @@ TEST_P(RatingRuleTest, AsksOnceTwentyPuzzlesAreSolved) {
     Player player;
     player.start();
     putFirstBestTimes(player, "zvkak", c.bestTimes);
+    Json stats = player.file("stats_zvkak.json");
+    const std::vector<Json> others{75, nullptr, Json::object()};
+    for (int other = 0; other < c.othersHeld; ++other) {
+        stats["times"][mod::paddedId(c.bestTimes + other + 1)] = others.at(other);
+    }
+    player.putFile("stats_zvkak.json", stats);
     putFirstBestTimes(player, "zvb", 20);
     const std::int64_t entry = now(player) + 2;  // The next run takes 2 s to the start screen.
     if (!c.answer.is_null()) {
@@ -191,7 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RatingCase{"19 of its own", 19, nullptr, false}, RatingCase{"20", 20, nullptr, true},
                     RatingCase{"after yes", 30, {true, -3 * kTwelveWeeks}, false},
                     RatingCase{"just 84 days after no", 20, {false, -kTwelveWeeks}, false},
-                    RatingCase{"a second later", 20, {false, -kTwelveWeeks - 1}, true}),
+                    RatingCase{"a second later", 20, {false, -kTwelveWeeks - 1}, true},
+                    RatingCase{"17 and three keys without a time", 17, nullptr, true, 3}),
     caseName<RatingCase>);
 
 TEST(RatingTest, LeavingWithoutAnAnswerAsksAgain) {

@@ -131,6 +131,21 @@ TEST(ListTest, ATurnRebuildsTheListBehindAnOpenHelpPopup) {
     EXPECT_FALSE(player.seesLabel("HD_EXPLANATION"));
 }
 
+TEST(ListTest, TheHelpControlTurnsOnlyAStoredFalseTrue) {
+    for (const Json& stored : {Json(false), Json(true), Json("no"), Json(0), Json()}) {
+        SCOPED_TRACE(stored.dump());
+        Player player;
+        player.start();
+        player.putSettings({{"isReadexplanation_zvb", stored}});
+        player.openList("zvb");
+        player.tapImage("btn_explanation_zvb.png");
+        player.settle();
+        EXPECT_TRUE(player.seesLabel("HD_EXPLANATION"));
+        EXPECT_EQ(player.file("settings.json").at("isReadexplanation_zvb"),
+                  stored == Json(false) ? Json(true) : stored);
+    }
+}
+
 TEST(ListTest, PlayLabelsAndBestTimes) {
     Player player;
     player.start();

@@ -133,6 +133,8 @@ TEST(ToolsTest, ThePerformanceMeterShowsRealFigures) {
 
     Player player;
     player.config.isTestModePerformance = true;
+    // Wider than the content area in portrait, and higher in landscape.
+    player.device.pixels = {1200, 1600};
     player.start();
     const auto shown = meter(player);
     ASSERT_TRUE(shown);
@@ -151,10 +153,9 @@ TEST(ToolsTest, ThePerformanceMeterShowsRealFigures) {
     EXPECT_TRUE(meter(player)) << "and brings it back";
 
     player.app().turn(engine::Orientation::landscapeRight);
-    const engine::Size screen = player.app().runtime().viewport().size;
     const auto turned = meter(player);
     ASSERT_TRUE(turned);
-    EXPECT_EQ(turned->box.center(), (Point{screen.width / 2, screen.height - 30})) << "it follows the turn";
+    EXPECT_EQ(turned->box.center(), (Point{400, 570})) << "it follows the turn";
 }
 
 }  // namespace
