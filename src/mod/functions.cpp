@@ -16,7 +16,8 @@ bool checkButtonAvailable(Services& services) {
 
 bool markHelpRead(Settings& settings, const PuzzleType& type) {
     const std::string key = type.key("isReadexplanation");
-    if (!settings.has(key) || settings.flag(key)) return false;
+    // Only a stored false turns true: true, no value or a value of another type stays as it is.
+    if (settings.value(key) != engine::Json(false)) return false;
     settings.save({{key, true}});
     return true;
 }

@@ -9,7 +9,7 @@ bool checkConnection(const Services& services);
 // Whether a rewarded video could be shown now.
 bool checkButtonAvailable(Services& services);
 
-// Notes that the player has seen the type's help pages. True if that is news.
+// Notes that the player has seen the type's help pages, where its flag holds false. True if it did.
 bool markHelpRead(Settings& settings, const PuzzleType& type);
 
 // Forgets the type's best times, remembered choices and puzzles in progress. Its play orders stay.

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "mod/functions.hpp"
 #include "mod/play_order.hpp"
 
 namespace zuvelo::scene {
@@ -76,9 +77,7 @@ MenuScreen::MenuScreen(Services& services)
     bg_top_.addLeftControl(type_.image("btn_back"), [this] { goBack(); });
     bg_top_.addRightControl(type_.image("btn_explanation"), [this] {
         popup_explanation_.open();
-        // Only a stored false turns true here: a value of another type stays as it is.
-        const std::string key = type_.key("isReadexplanation");
-        if (services_.settings.value(key) == engine::Json(false)) services_.settings.save({{key, true}});
+        mod::markHelpRead(services_.settings, type_);
     });
     popup_explanation_.createExplanationScroller(type_);
 
