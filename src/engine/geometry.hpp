@@ -34,6 +34,7 @@ struct Box {
 
     // The edges count as inside.
     bool contains(Point p) const { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; }
+    bool encloses(const Box& b) const { return contains({b.left, b.top}) && contains({b.right, b.bottom}); }
     bool overlaps(const Box& b) const {
         return b.left < right && b.right > left && b.top < bottom && b.bottom > top;
     }

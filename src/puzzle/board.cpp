@@ -27,11 +27,7 @@ std::optional<int> Board::cellAt(Point onScreen) const {
 void Board::keepInside(const Box& room) {
     // Room enough between the board and a band that the board does not look pressed against it.
     constexpr double kMargin = 16;
-    const Box onScreen = boundsInParent();
-    if (onScreen.left >= room.left && onScreen.right <= room.right && onScreen.top >= room.top &&
-        onScreen.bottom <= room.bottom) {
-        return;
-    }
+    if (room.encloses(boundsInParent())) return;
     const Box own = localBounds();
     const double fitted = std::min(
         {scale(), (room.width() - 2 * kMargin) / own.width(), (room.height() - 2 * kMargin) / own.height()});

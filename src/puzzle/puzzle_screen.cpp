@@ -131,7 +131,7 @@ void PuzzleScreen::onResize() {
     toolbar_.layOut(device);
     rules_->placeBoard(device);
     // On squarer screens the landscape rule would let the board spread under the bands.
-    if (device.isLandscape()) board_.keepInside(scenery_.landscapeRoom());
+    if (device.isLandscape()) board_.keepInside(scenery_.landscapeRoom(device));
 
     // In landscape the popups keep clear of the banner.
     const double popupCorrection =

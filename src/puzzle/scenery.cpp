@@ -13,7 +13,6 @@ Scenery::Scenery()
 void Scenery::layOut(const DeviceMetrics& metrics) {
     const auto [W, H] = metrics.screen;
     const engine::Insets& insets = metrics.insetOverwrite;
-    height_ = H;
     bg_.layOut(metrics);
     bg_top_puzzle_.setSize({W, 205});
     bg_top_puzzle_.setRotation(metrics.isLandscape() ? -90 : 0);
@@ -30,8 +29,9 @@ void Scenery::layOut(const DeviceMetrics& metrics) {
     }
 }
 
-Box Scenery::landscapeRoom() const {
-    return {bg_top_puzzle_.boundsInParent().right, 0, bg_bottom_puzzle_.boundsInParent().left, height_};
+Box Scenery::landscapeRoom(const DeviceMetrics& metrics) const {
+    return {bg_top_puzzle_.boundsInParent().right, 0, bg_bottom_puzzle_.boundsInParent().left,
+            metrics.screen.height};
 }
 
 }  // namespace zuvelo::puzzle

@@ -12,13 +12,12 @@ public:
 
     void layOut(const DeviceMetrics& metrics);
     // In landscape, the strip between the two bands, from the top of the screen to its bottom.
-    Box landscapeRoom() const;
+    Box landscapeRoom(const DeviceMetrics& metrics) const;
 
 private:
     ui::Backdrop& bg_;
     Image& bg_top_puzzle_;
     Image& bg_bottom_puzzle_;
-    double height_ = 0;
 };
 
 }  // namespace zuvelo::puzzle

@@ -146,8 +146,7 @@ TEST_P(LandscapeShapes, NoPartOfTheBoardLiesUnderABand) {
                 std::string under;
                 for (const ScreenObject& object : player.boardObjects()) {
                     const engine::Box drawn = object.box.joinedWith(object.ink);
-                    if (!room.contains({drawn.left, drawn.top}) ||
-                        !room.contains({drawn.right, drawn.bottom})) {
+                    if (!room.encloses(drawn)) {
                         under += " '" + object.content + "' " + std::to_string(drawn.left) + ".." +
                                  std::to_string(drawn.right);
                     }
